@@ -1,6 +1,7 @@
 // A node that shows a picture. Its content size is the picture's size; a
 // later change of picture keeps the content size (and so the bounding box),
-// and the new picture is drawn stretched over it.
+// and the new picture is drawn stretched over it. With a grid (Node::setGrid)
+// it is drawn cell by cell between the grid's displaced vertices.
 #pragma once
 
 #include <string>
