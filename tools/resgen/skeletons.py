@@ -9,8 +9,9 @@ Bones: a "root" bone always comes first; listed bones hang from root unless they
 "parent". A bone is a name or {"name", "parent", "x", "y", "length", "rotation"}. Without a list
 the rig is root, body and head. Slots: a name (bone and attachment of that name, or root) or
 {"name", "bone", "attachment", "size": [w, h], "x", "y"}; without a list there is one slot per
-non-root bone. Attachments default to the skeleton's width and an equal share of its height,
-stacked from the root (at the feet) upward. Every animation lasts "duration" seconds (1 s by
+non-root bone. Bones without a position stand one above the other from the root (at the
+feet) upward, each at the middle of an equal share of the height; attachments default to the
+skeleton's width and that share. Every animation lasts "duration" seconds (1 s by
 default) and wobbles each non-root bone gently: rotate, translate and scale key frames that end
 where they began, so a looping animation has no jump.
 """
@@ -62,20 +63,21 @@ class Rig:
         names = {b["name"] for b in bone_specs}
         raw_slots = entry.get("slots") or [b["name"] for b in bone_specs]
         slot_specs = [s if isinstance(s, dict) else {"name": s} for s in raw_slots]
-        n = max(1, len(slot_specs))
-        share = max(1, h // n)
+        share = max(1, h // max(1, len(bone_specs)))
 
-        # Bones hanging from root stand one above the other, each at the middle of its share.
+        # Without positions of their own, the bones stand one above the other in list order, each at
+        # the middle of an equal share of the height (a child's position is taken from its parent's).
         bones = [Bone("root", "", 0.0, 0.0, 0.0, 0.0)]
-        stacked = 0
-        for spec in bone_specs:
+        height = {"root": 0.0}
+        for k, spec in enumerate(bone_specs):
             parent = spec.get("parent", "root")
-            if parent != "root" and parent not in names:
-                raise ValueError(f"bone {spec['name']!r} names an unknown parent {parent!r}")
-            default_y = share * (stacked + 0.5) if parent == "root" else share / 2
-            if parent == "root":
-                stacked += 1
-            bones.append(Bone(spec["name"], parent, float(spec.get("x", 0)), float(spec.get("y", default_y)),
+            if parent not in height:
+                raise ValueError(f"bone {spec['name']!r} names an unknown or later parent {parent!r}")
+            if spec["name"] in height:
+                raise ValueError(f"bone {spec['name']!r} is given twice")
+            y = float(spec.get("y", share * (k + 0.5) - height[parent]))
+            height[spec["name"]] = height[parent] + y
+            bones.append(Bone(spec["name"], parent, float(spec.get("x", 0)), y,
                               float(spec.get("length", share / 2)), float(spec.get("rotation", 0))))
         slots = []
         for spec in slot_specs:
