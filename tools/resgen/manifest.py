@@ -87,8 +87,8 @@ def expand_name(name, rng, where):
     if (not isinstance(rng, list) or len(rng) != 2 or not all(isinstance(v, int) for v in rng)
             or rng[0] > rng[1]):
         raise ManifestError(f"{where}: \"range\" must be [first, last] with first <= last")
-    spec = conversions[0]
-    return [name.replace(spec, spec % i, 1) for i in range(rng[0], rng[1] + 1)]
+    conv = conversions[0]
+    return [name.replace(conv, conv % i, 1) for i in range(rng[0], rng[1] + 1)]
 
 
 def _check_size(entry, where):

@@ -58,35 +58,35 @@ class Rig:
     def from_entry(entry):
         w, h = entry["size"]
         raw_bones = entry.get("bones") or ["body", "head"]
-        bone_specs = [b if isinstance(b, dict) else {"name": b} for b in raw_bones]
-        bone_specs = [b for b in bone_specs if b["name"] != "root"]
-        names = {b["name"] for b in bone_specs}
-        raw_slots = entry.get("slots") or [b["name"] for b in bone_specs]
-        slot_specs = [s if isinstance(s, dict) else {"name": s} for s in raw_slots]
-        share = max(1, h // max(1, len(bone_specs)))
+        bone_defs = [b if isinstance(b, dict) else {"name": b} for b in raw_bones]
+        bone_defs = [b for b in bone_defs if b["name"] != "root"]
+        names = {b["name"] for b in bone_defs}
+        raw_slots = entry.get("slots") or [b["name"] for b in bone_defs]
+        slot_defs = [s if isinstance(s, dict) else {"name": s} for s in raw_slots]
+        share = max(1, h // max(1, len(bone_defs)))
 
         # Without positions of their own, the bones stand one above the other in list order, each at
         # the middle of an equal share of the height (a child's position is taken from its parent's).
         bones = [Bone("root", "", 0.0, 0.0, 0.0, 0.0)]
         height = {"root": 0.0}
-        for k, spec in enumerate(bone_specs):
-            parent = spec.get("parent", "root")
+        for k, d in enumerate(bone_defs):
+            parent = d.get("parent", "root")
             if parent not in height:
-                raise ValueError(f"bone {spec['name']!r} names an unknown or later parent {parent!r}")
-            if spec["name"] in height:
-                raise ValueError(f"bone {spec['name']!r} is given twice")
-            y = float(spec.get("y", share * (k + 0.5) - height[parent]))
-            height[spec["name"]] = height[parent] + y
-            bones.append(Bone(spec["name"], parent, float(spec.get("x", 0)), y,
-                              float(spec.get("length", share / 2)), float(spec.get("rotation", 0))))
+                raise ValueError(f"bone {d['name']!r} names an unknown or later parent {parent!r}")
+            if d["name"] in height:
+                raise ValueError(f"bone {d['name']!r} is given twice")
+            y = float(d.get("y", share * (k + 0.5) - height[parent]))
+            height[d["name"]] = height[parent] + y
+            bones.append(Bone(d["name"], parent, float(d.get("x", 0)), y,
+                              float(d.get("length", share / 2)), float(d.get("rotation", 0))))
         slots = []
-        for spec in slot_specs:
-            bone = spec.get("bone", spec["name"] if spec["name"] in names else "root")
+        for d in slot_defs:
+            bone = d.get("bone", d["name"] if d["name"] in names else "root")
             if bone != "root" and bone not in names:
-                raise ValueError(f"slot {spec['name']!r} names an unknown bone {bone!r}")
-            sw, sh = spec.get("size", [w, share])
-            slots.append(Slot(spec["name"], bone, spec.get("attachment", spec["name"]), int(sw), int(sh),
-                              float(spec.get("x", 0)), float(spec.get("y", 0))))
+                raise ValueError(f"slot {d['name']!r} names an unknown bone {bone!r}")
+            sw, sh = d.get("size", [w, share])
+            slots.append(Slot(d["name"], bone, d.get("attachment", d["name"]), int(sw), int(sh),
+                              float(d.get("x", 0)), float(d.get("y", 0))))
         anims = []
         for a in entry["animations"]:
             if isinstance(a, dict):
