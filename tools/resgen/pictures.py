@@ -150,19 +150,13 @@ def picture_image(name, size, look="object", color=None, label=None):
 
 
 def fade_disc(size):
-    """The round-fade picture: a disc, white at the centre shading to black at its rim, transparent outside."""
+    """The round-fade picture: an iris. Opaque black with a clear round hole at the centre, 80 px across,
+    so that at scale 17 the hole (1360 px) uncovers the whole window and at scale 1 the black covers it."""
     w, h = size
-    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    px = img.load()
-    cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2
-    for y in range(h):
-        for x in range(w):
-            d = math.hypot(x - cx, y - cy) / r
-            if d >= 1 + 1 / r:
-                continue
-            grey = round(255 * max(0.0, 1 - d))
-            alpha = round(255 * min(1.0, max(0.0, (1 - d) * r + 0.5)))
-            px[x, y] = (grey, grey, grey, alpha)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 255))
+    draw = ImageDraw.Draw(img)
+    cx, cy, r = w / 2, h / 2, max(1.0, min(w, h) * 40 / 840)
+    draw.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(0, 0, 0, 0))
     return img
 
 

@@ -63,7 +63,7 @@ class TinyPack(unittest.TestCase):
 
     def test_pictures_have_the_manifest_size(self):
         cases = [("bg.png", (64, 48)), ("odd (name)  two.png", (30, 20)), ("frame1.png", (60, 30)),
-                 ("frame2.png", (60, 30)), ("fade.png", (32, 32))]
+                 ("frame2.png", (60, 30)), ("fade.png", (220, 168))]
         for name, size in cases:
             with self.subTest(name):
                 with Image.open(self.path(name)) as img:
@@ -78,12 +78,13 @@ class TinyPack(unittest.TestCase):
             self.assertEqual(bg.convert("RGBA").getpixel((32, 2))[3], 255)  # backgrounds are opaque
             self.assertGreater(min(bg.convert("RGB").getpixel((20, 40))), 200)  # and pale
 
-    def test_fade_disc_is_white_at_the_centre_and_clear_outside(self):
+    def test_fade_iris_is_clear_at_the_centre_and_black_outside(self):
         with Image.open(self.path("fade.png")) as img:
             rgba = img.convert("RGBA")
-            self.assertGreater(rgba.getpixel((16, 16))[0], 230)
-            self.assertEqual(rgba.getpixel((16, 16))[3], 255)
-            self.assertEqual(rgba.getpixel((0, 0))[3], 0)
+            w, h = rgba.size
+            self.assertEqual(rgba.getpixel((w // 2, h // 2))[3], 0)
+            self.assertEqual(rgba.getpixel((0, 0)), (0, 0, 0, 255))
+            self.assertEqual(rgba.getpixel((w // 2 + 12, h // 2))[3], 255)
 
     def test_sounds_are_mp3(self):
         for name in ("hello there.mp3", "Other button.mp3", "loop.mp3", "tune.mp3"):
