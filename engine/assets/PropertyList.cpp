@@ -1,6 +1,7 @@
 #include "engine/assets/PropertyList.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <cmath>
 #include <limits>
 
@@ -52,6 +53,13 @@ int64_t clampToInteger(double d, int64_t fallback) {
     return static_cast<int64_t>(d);
 }
 
+// Joins message parts (in place of chains of operator+, which GCC 12 warns about wrongly).
+std::string concat(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts) out += part;
+    return out;
+}
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -67,14 +75,14 @@ public:
     std::string error;
 
     std::optional<PlistValue> value(const pugi::xml_node& node, int depth) {
-        if (depth > kMaxDepth) return fail("nesting deeper than " + std::to_string(kMaxDepth));
+        if (depth > kMaxDepth) return fail(concat({"nesting deeper than ", std::to_string(kMaxDepth)}));
         std::string_view name = node.name();
         if (name == "dict") return dictionary(node, depth);
         if (name == "array") return array(node, depth);
         if (name == "true" || name == "false") {
             std::optional<std::string> text = textOf(node);
             if (!text) return std::nullopt;
-            if (!trimmed(*text).empty()) return fail("<" + std::string(name) + "> has content");
+            if (!trimmed(*text).empty()) return fail(concat({"<", name, "> has content"}));
             return PlistValue(name == "true");
         }
         if (name == "string" || name == "integer" || name == "real" || name == "date" || name == "data") {
@@ -84,16 +92,16 @@ public:
             if (name == "date") return PlistValue(PlistValue::Date{std::string(trimmed(*text))});
             if (name == "integer") {
                 if (auto v = parseInteger(*text)) return PlistValue(*v);
-                return fail("bad integer \"" + *text + "\"");
+                return fail(concat({"bad integer \"", *text, "\""}));
             }
             if (name == "real") {
                 if (auto v = parseReal(*text)) return PlistValue(*v);
-                return fail("bad real \"" + *text + "\"");
+                return fail(concat({"bad real \"", *text, "\""}));
             }
             if (auto bytes = decodeBase64(*text)) return PlistValue(std::move(*bytes));
             return fail("bad base64 data");
         }
-        return fail("unknown element <" + std::string(name) + ">");
+        return fail(concat({"unknown element <", name, ">"}));
     }
 
 private:
@@ -109,7 +117,7 @@ private:
         std::string text;
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata)
-                return fail("<" + std::string(node.name()) + "> holds an element");
+                return fail(concat({"<", node.name(), "> holds an element"}));
             text += child.value();
         }
         return text;
@@ -134,7 +142,7 @@ private:
             dict.set(std::move(*key), std::move(*v));
             key.reset();
         }
-        if (key) return fail("key \"" + *key + "\" without a value");
+        if (key) return fail(concat({"key \"", *key, "\" without a value"}));
         return dict;
     }
 
