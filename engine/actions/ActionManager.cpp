@@ -1,0 +1,125 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+ActionManager& ActionManager::shared() {
+    static ActionManager manager;
+    return manager;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    for (const Entry& e : entries_)
+        if (!e.dead && e.action == action) {
+            log("action already running; the second run is ignored");
+            return;
+        }
+    action->retain();
+    entries_.push_back({target, action, paused});
+    action->startWithTarget(target);
+}
+
+void ActionManager::kill(Entry& e, bool callStop) {
+    if (e.dead) return;
+    e.dead = true;
+    needsPurge_ = true;
+    if (callStop) e.action->stop();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    for (Entry& e : entries_)
+        if (e.target == target) kill(e, false);
+    if (!updating_) purge();
+}
+
+void ActionManager::stopAllActionsFromTarget(Node* target) {
+    // stop() may run game code that adds actions: walk by index.
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].target == target) kill(entries_[i], true);
+    if (!updating_) purge();
+}
+
+void ActionManager::stopAction(Action* action) {
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].action == action && !entries_[i].dead) {
+            kill(entries_[i], true);
+            break;
+        }
+    if (!updating_) purge();
+}
+
+void ActionManager::stopActionByTag(int tag, const Node* target) {
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i].dead && entries_[i].target == target && entries_[i].action->getTag() == tag) {
+            kill(entries_[i], true);
+            break;
+        }
+    if (!updating_) purge();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    for (const Entry& e : entries_)
+        if (!e.dead && e.target == target && e.action->getTag() == tag) return e.action;
+    return nullptr;
+}
+
+size_t ActionManager::numberOfRunningActions(const Node* target) const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [target](const Entry& e) { return !e.dead && e.target == target; }));
+}
+
+size_t ActionManager::runningCount() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    for (Entry& e : entries_)
+        if (e.target == target) e.paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    for (Entry& e : entries_)
+        if (e.target == target) e.paused = false;
+}
+
+void ActionManager::update(Ticks dt) {
+    ++updating_;
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (entries_[i].dead || entries_[i].paused) continue;
+        Node* target = entries_[i].target;
+        Action* action = entries_[i].action;
+        // The step may free the node (a callback removing it); keep both alive until it returns.
+        target->retain();
+        action->retain();
+        action->step(dt);
+        if (!entries_[i].dead && action->isDone()) kill(entries_[i], true);
+        action->release();
+        target->release();
+    }
+    --updating_;
+    if (!updating_) purge();
+}
+
+void ActionManager::purge() {
+    if (!needsPurge_) return;
+    std::vector<Action*> doomed;
+    std::erase_if(entries_, [&doomed](const Entry& e) {
+        if (e.dead) doomed.push_back(e.action);
+        return e.dead;
+    });
+    needsPurge_ = false;
+    for (Action* a : doomed) a->release();
+}
+
+void ActionManager::reset() {
+    for (Entry& e : entries_) e.dead = true;
+    needsPurge_ = true;
+    purge();
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+Sprite* Sprite::create(const std::string& fileName) {
+    auto* sprite = new Sprite();
+    if (!sprite->initWithFile(fileName)) {
+        delete sprite;
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+Sprite* Sprite::create() { return createWithInit<Sprite>(); }
+
+bool Sprite::initWithFile(const std::string& fileName) {
+    pictureName_ = fileName;
+    picture_ = PictureSource::load(fileName);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(picture_.size);
+    return true;
+}
+
+void Sprite::setTexture(const std::string& fileName) {
+    if (fileName == pictureName_) return;
+    pictureName_ = fileName;
+    picture_ = PictureSource::load(fileName);
+}
+
+void Sprite::draw(DrawList& list, const AffineTransform& nodeToWorld) {
+    if (!picture_.texture || size_.width <= 0 || size_.height <= 0 || opacity_ == 0) return;
+    DrawQuad q;
+    q.texture = picture_.texture;
+    float u0 = flipX_ ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    // Texture rows run top to bottom; v = 0 is the top of the picture.
+    float v0 = flipY_ ? 0.0f : 1.0f, v1 = 1.0f - v0;
+    const Vec2 corners[4] = {{0, 0}, {size_.width, 0}, {0, size_.height}, {size_.width, size_.height}};
+    const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
+    for (int i = 0; i < 4; ++i) q.corners[i] = {nodeToWorld.apply(corners[i]), uvs[i]};
+    q.color = {color_.r / 255.0f, color_.g / 255.0f, color_.b / 255.0f, opacity_ / 255.0f};
+    q.blend = blend_;
+    list.addQuad(q);
+}
+
+}  // namespace engine
