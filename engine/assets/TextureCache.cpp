@@ -4,6 +4,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/scene/PictureSource.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,14 @@ void TextureCache::reloadAll() {
             texture->needsUpload = true;
         }
     }
+}
+
+void TextureCache::installAsPictureSource() {
+    PictureSource::install([](const std::string& fileName) {
+        Texture* texture = shared().addImage(fileName);
+        // An empty texture (missing picture) is no texture to draw, and its size is 0.
+        return Picture{texture->empty() ? nullptr : texture, texture->contentSize(), RefPtr<Ref>(texture)};
+    });
 }
 
 }  // namespace engine

@@ -37,6 +37,9 @@ public:
     void reloadAll();
     size_t count() const { return textures_.size(); }
 
+    // Makes sprites take their pictures from the shared cache (hosts call it at start-up).
+    static void installAsPictureSource();
+
 private:
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
 };

@@ -27,7 +27,7 @@ Ticks nonNegativeTicks(double seconds) { return seconds > 0 ? ticksFromSeconds(s
 }  // namespace
 
 ParticleSimulation::ParticleSimulation(ParticleConfig config, RandomSource& random)
-    : config_(std::move(config)), random_(random) {
+    : config_(std::move(config)), random_(&random) {
     lifeTicks_ = nonNegativeTicks(config_.lifespan);
     durationTicks_ = config_.duration < 0 ? -1 : nonNegativeTicks(config_.duration);
 }
@@ -82,43 +82,43 @@ void ParticleSimulation::reset() {
 void ParticleSimulation::emit() {
     const ParticleConfig& c = config_;
     Particle p;
-    p.timeToLive = nonNegativeTicks(c.lifespan + c.lifespanVariance * random_.nextSigned());
+    p.timeToLive = nonNegativeTicks(c.lifespan + c.lifespanVariance * random_->nextSigned());
     float life = static_cast<float>(secondsFromTicks(p.timeToLive));
     float perSecond = life > 0 ? 1.0f / life : 0.0f;
 
-    p.position = {c.sourcePositionVariance.x * random_.nextSigned(),
-                  c.sourcePositionVariance.y * random_.nextSigned()};
+    p.position = {c.sourcePositionVariance.x * random_->nextSigned(),
+                  c.sourcePositionVariance.y * random_->nextSigned()};
     p.startPosition = emitterPosition_;
 
-    p.color = spread(c.startColor, c.startColorVariance, random_);
-    ParticleColor end = spread(c.finishColor, c.finishColorVariance, random_);
+    p.color = spread(c.startColor, c.startColorVariance, *random_);
+    ParticleColor end = spread(c.finishColor, c.finishColorVariance, *random_);
     p.deltaColor = {(end.r - p.color.r) * perSecond, (end.g - p.color.g) * perSecond,
                     (end.b - p.color.b) * perSecond, (end.a - p.color.a) * perSecond};
 
-    p.size = std::max(0.0f, c.startSize + c.startSizeVariance * random_.nextSigned());
+    p.size = std::max(0.0f, c.startSize + c.startSizeVariance * random_->nextSigned());
     if (c.finishSize != ParticleConfig::kSizeSameAsStart) {
-        float endSize = std::max(0.0f, c.finishSize + c.finishSizeVariance * random_.nextSigned());
+        float endSize = std::max(0.0f, c.finishSize + c.finishSizeVariance * random_->nextSigned());
         p.deltaSize = (endSize - p.size) * perSecond;
     }
 
-    p.rotation = c.rotationStart + c.rotationStartVariance * random_.nextSigned();
-    float endRotation = c.rotationEnd + c.rotationEndVariance * random_.nextSigned();
+    p.rotation = c.rotationStart + c.rotationStartVariance * random_->nextSigned();
+    float endRotation = c.rotationEnd + c.rotationEndVariance * random_->nextSigned();
     p.deltaRotation = (endRotation - p.rotation) * perSecond;
 
-    float angle = (c.angle + c.angleVariance * random_.nextSigned()) * kRadiansPerDegree;
+    float angle = (c.angle + c.angleVariance * random_->nextSigned()) * kRadiansPerDegree;
     if (c.emitterMode == EmitterMode::Gravity) {
-        float speed = c.speed + c.speedVariance * random_.nextSigned();
+        float speed = c.speed + c.speedVariance * random_->nextSigned();
         p.direction = Vec2(std::cos(angle), std::sin(angle)) * speed;
-        p.radialAccel = c.radialAcceleration + c.radialAccelVariance * random_.nextSigned();
-        p.tangentialAccel = c.tangentialAcceleration + c.tangentialAccelVariance * random_.nextSigned();
+        p.radialAccel = c.radialAcceleration + c.radialAccelVariance * random_->nextSigned();
+        p.tangentialAccel = c.tangentialAcceleration + c.tangentialAccelVariance * random_->nextSigned();
     } else {
-        p.radius = c.maxRadius + c.maxRadiusVariance * random_.nextSigned();
+        p.radius = c.maxRadius + c.maxRadiusVariance * random_->nextSigned();
         if (c.minRadius != ParticleConfig::kRadiusSameAsStart) {
-            float endRadius = c.minRadius + c.minRadiusVariance * random_.nextSigned();
+            float endRadius = c.minRadius + c.minRadiusVariance * random_->nextSigned();
             p.deltaRadius = (endRadius - p.radius) * perSecond;
         }
         p.angle = angle;
-        p.degreesPerSecond = (c.rotatePerSecond + c.rotatePerSecondVariance * random_.nextSigned()) * kRadiansPerDegree;
+        p.degreesPerSecond = (c.rotatePerSecond + c.rotatePerSecondVariance * random_->nextSigned()) * kRadiansPerDegree;
     }
     particles_.push_back(p);
 }

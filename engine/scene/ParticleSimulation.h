@@ -61,7 +61,7 @@ private:
     void step(Particle& p, float dt) const;
 
     ParticleConfig config_;
-    RandomSource& random_;
+    RandomSource* random_;
     std::vector<Particle> particles_;
     Vec2 emitterPosition_;
     bool active_ = true;

@@ -5,6 +5,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Trace.h"
+#include "engine/scene/PictureSource.h"
 #include "AssetFixtures.h"
 
 using namespace engine;
@@ -163,4 +164,21 @@ TEST(Texture, DyingTextureHandsItsGpuNameToTheRenderer) {
     }
     Texture::setGpuReleaseHook(nullptr);
     EXPECT_EQ(releasedNames, std::vector<uint32_t>{42});
+}
+
+TEST(TextureCache, SpritesTakeTheirPicturesFromTheSharedCacheOnceInstalled) {
+    fixtures::TempResources res;
+    res.addResource("work_hint.png", fixtures::makePng(40, 24));
+    TextureCache::shared().removeAllTextures();
+    TextureCache::installAsPictureSource();
+    Picture shown = PictureSource::load("work_hint.png");
+    Picture missing = PictureSource::load("absent-2b.png");
+    PictureSource::install(nullptr);
+    EXPECT_EQ(shown.texture, TextureCache::shared().textureForKey("work_hint.png"));
+    EXPECT_EQ(shown.size, Size(40, 24));
+    EXPECT_EQ(missing.texture, nullptr);
+    EXPECT_EQ(missing.size, Size(0, 0));
+    // The picture keeps its texture alive through a purge of the cache.
+    TextureCache::shared().removeAllTextures();
+    EXPECT_EQ(shown.texture->contentSize(), Size(40, 24));
 }
