@@ -12,7 +12,7 @@ void RecordingAudioBackend::playMusic(const std::string& file, const std::string
 void RecordingAudioBackend::stopMusic() { music_.reset(); }
 
 bool RecordingAudioBackend::playEffect(EffectId id, const std::string& file, const std::string&, bool loop) {
-    std::erase_if(effects_, [this](const auto& entry) { return !isEffectPlaying(entry.first); });
+    std::erase_if(effects_, [this](const auto& entry) { return !isPlaying(entry.second); });
     effects_[id] = Effect{file, loop, 0, Clock::now()};
     return true;
 }
@@ -27,8 +27,10 @@ Ticks RecordingAudioBackend::playedSoFar(const Effect& e) const {
 
 bool RecordingAudioBackend::isEffectPlaying(EffectId id) const {
     auto it = effects_.find(id);
-    if (it == effects_.end()) return false;
-    const Effect& e = it->second;
+    return it != effects_.end() && isPlaying(it->second);
+}
+
+bool RecordingAudioBackend::isPlaying(const Effect& e) const {
     auto length = durations_.find(e.file);
     if (e.loop || length == durations_.end()) return true;
     return playedSoFar(e) < length->second;

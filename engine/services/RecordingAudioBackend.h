@@ -45,6 +45,7 @@ private:
         Ticks runningSince = 0;    // start of the current run (when not paused)
     };
     Ticks playedSoFar(const Effect& e) const;
+    bool isPlaying(const Effect& e) const;
 
     std::map<std::string, Ticks> durations_;
     std::map<EffectId, Effect> effects_;  // started and not stopped; may have finished

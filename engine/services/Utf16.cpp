@@ -5,25 +5,46 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// Multi-byte lead bytes: the bits that tell the length, and the smallest code
+// point that length may carry (anything below is an overlong form).
+struct LeadByte {
+    unsigned char mask;
+    unsigned char pattern;
+    int length;
+    char32_t smallest;
+};
+constexpr LeadByte kLeadBytes[] = {
+    {0xE0, 0xC0, 2, 0x80},
+    {0xF0, 0xE0, 3, 0x800},
+    {0xF8, 0xF0, 4, 0x10000},
+};
+
 // Decodes one code point at `i`, advancing it; malformed bytes give U+FFFD.
 char32_t decodeUtf8(std::string_view s, size_t& i) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char lead = byte(i);
-    int length;
-    char32_t cp;
-    char32_t min;
-    if (lead < 0x80) { ++i; return lead; }
-    else if ((lead & 0xE0) == 0xC0) { length = 2; cp = lead & 0x1F; min = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { length = 3; cp = lead & 0x0F; min = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { length = 4; cp = lead & 0x07; min = 0x10000; }
-    else { ++i; return kReplacement; }
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    const LeadByte* kind = nullptr;
+    for (const LeadByte& candidate : kLeadBytes)
+        if ((lead & candidate.mask) == candidate.pattern) kind = &candidate;
+    if (!kind) {
+        ++i;
+        return kReplacement;
+    }
+    char32_t cp = lead & static_cast<unsigned char>(~kind->mask);
     size_t k = i + 1;
-    for (int n = 1; n < length; ++n, ++k) {
-        if (k >= s.size() || (byte(k) & 0xC0) != 0x80) { i = k; return kReplacement; }
+    for (int n = 1; n < kind->length; ++n, ++k) {
+        if (k >= s.size() || (byte(k) & 0xC0) != 0x80) {
+            i = k;  // resume at the byte that broke the sequence
+            return kReplacement;
+        }
         cp = (cp << 6) | (byte(k) & 0x3F);
     }
     i = k;
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
+    if (cp < kind->smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
     return cp;
 }
 
