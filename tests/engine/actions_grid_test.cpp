@@ -67,7 +67,7 @@ TEST_F(GridEffectTest, ShakyDrawsShakenCellsWithinRangeThenFlatAgain) {
             EXPECT_LE(std::fabs(dy), 2.0f);
             EXPECT_EQ(dx, std::round(dx));
             seenOffsets.insert(dx);
-            // Neighbouring cells share their vertices: the shaken picture stays in one piece.
+            // Neighbouring cells share their vertices: the shaken picture does not tear.
             if (i > 0) {
                 EXPECT_EQ(q.corners[0].position, cells[static_cast<size_t>(j * 10 + i - 1)].corners[1].position);
             }
