@@ -7,13 +7,12 @@
 //   spin  1.0 s  arm 350 -> 10 written as "angle", body 350 -> 10 written as "value"
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include <unistd.h>
+#include "temp_dir.h"
 
 namespace skeleton_fixture {
+
+using test_files::TempDir;
+using test_files::uniqueSuffix;
 
 inline const char* kAtlas = R"(
 hero.png
@@ -75,24 +74,5 @@ inline const char* kJson = R"({
     }
   }
 })";
-
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempDir {
-public:
-    explicit TempDir(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() / ("vq_" + name + "_" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    std::string path() const { return path_.string(); }
-    void write(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        std::ofstream(path_ / name, std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace skeleton_fixture

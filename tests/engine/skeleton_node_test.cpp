@@ -138,20 +138,22 @@ TEST_F(SkeletonNodeTest, PagesAreNamedFromTheAtlasFolder) {
 }
 
 TEST_F(SkeletonNodeTest, MissingOrRefusedFilesGiveAnEmptySkeleton) {
+    // Names made new for each run: a missing file is logged only once per process.
+    const std::string nobody = "nobody" + skeleton_fixture::uniqueSuffix();
     const struct {
-        const char* json;
-        const char* atlas;
-        const char* log;
+        std::string json;
+        std::string atlas;
+        std::string log;
         bool animates;  // without its atlas a skeleton still moves, unseen
     } cases[] = {
-        {"nobody.json", "hero.atlas", "nobody.json", false},
-        {"hero.json", "nobody.atlas", "nobody.atlas", true},
-        {"../hero.json", "hero.atlas", "refused: ../hero.json", false},
-        {"/abs/hero.json", "hero.atlas", "refused: /abs/hero.json", false},
-        {"hero.json", "chars/../hero.atlas", "refused: chars/../hero.atlas", true},
+        {nobody + ".json", "hero.atlas", nobody + ".json", false},
+        {"hero.json", nobody + ".atlas", nobody + ".atlas", true},
+        {"../" + nobody + ".json", "hero.atlas", "refused: ../" + nobody + ".json", false},
+        {"/abs/" + nobody + ".json", "hero.atlas", "refused: /abs/" + nobody + ".json", false},
+        {"hero.json", "chars/../" + nobody + ".atlas", "refused: chars/../" + nobody + ".atlas", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.json + std::string(" ") + c.atlas);
+        SCOPED_TRACE(c.json + " " + c.atlas);
         TraceRecorder trace;
         SkeletonNode* node = SkeletonNode::create(c.json, c.atlas, 1.0f);
         ASSERT_NE(node, nullptr);
@@ -168,6 +170,6 @@ TEST_F(SkeletonNodeTest, MissingOrRefusedFilesGiveAnEmptySkeleton) {
     }
     // A missing file is logged once.
     TraceRecorder trace;
-    SkeletonNode::create("nobody.json", "hero.atlas", 1.0f);
-    EXPECT_FALSE(logged(trace, "nobody.json"));
+    SkeletonNode::create(nobody + ".json", "hero.atlas", 1.0f);
+    EXPECT_FALSE(logged(trace, nobody + ".json"));
 }
