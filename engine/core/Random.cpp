@@ -39,4 +39,4 @@ void RandomSource::queue(const std::vector<uint32_t>& values) {
 
 }  // namespace engine
 
-uint32_t arc4random() { return engine::RandomSource::game().next(); }
+extern "C" uint32_t arc4random(void) noexcept { return engine::RandomSource::game().next(); }

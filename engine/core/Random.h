@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace engine {
@@ -32,5 +33,7 @@ private:
 
 }  // namespace engine
 
-// The game's uniform random source.
-uint32_t arc4random();
+// The game's uniform random source. The C library declares one of its own
+// (in <cstdlib>); this one has the same C declaration and hidden visibility,
+// so every call inside our programs and library binds to the engine's.
+extern "C" uint32_t arc4random(void) noexcept __attribute__((visibility("hidden")));

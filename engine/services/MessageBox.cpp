@@ -1,0 +1,35 @@
+#include "engine/services/MessageBox.h"
+
+#include <mutex>
+
+#include "engine/core/Trace.h"
+#include "engine/services/RenderThreadQueue.h"
+
+namespace engine {
+namespace {
+
+std::mutex presenterMutex;
+MessageBoxPresenter presenter;
+
+void present(const std::string& title, const std::string& text) {
+    Trace::shared().emit("messagebox", {{"title", title}, {"text", text}});
+    MessageBoxPresenter show;
+    {
+        std::lock_guard lock(presenterMutex);
+        show = presenter;
+    }
+    if (show) show(title, text);
+}
+
+}  // namespace
+
+void showMessageBox(const std::string& title, const std::string& text) {
+    RenderThreadQueue::shared().runOrPost([title, text] { present(title, text); });
+}
+
+void setMessageBoxPresenter(MessageBoxPresenter p) {
+    std::lock_guard lock(presenterMutex);
+    presenter = std::move(p);
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "host/headless/TreeDump.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/runtime/Director.h"
+#include "engine/runtime/TransitionRoundFade.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+
+namespace headless {
+namespace {
+
+using engine::AffineTransform;
+using engine::Json;
+using engine::Node;
+
+struct Entry {
+    const Node* node;
+    const Node* parent;
+    AffineTransform parentToWorld;
+};
+
+// Walks the tree in the order Node::visit draws it, invisible nodes included.
+void collect(const Node* node, const Node* parent, const AffineTransform& parentToWorld, std::vector<Entry>& out) {
+    AffineTransform world = parentToWorld.after(node->nodeToParentTransform());
+    if (auto* transition = dynamic_cast<const engine::TransitionRoundFade*>(node)) {
+        const engine::Scene* shown = transition->showsIncoming() ? transition->getIncoming() : transition->getOutgoing();
+        if (shown) collect(shown, node, parentToWorld, out);
+    }
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getZOrder() < 0; ++i) collect(children[i], node, world, out);
+    out.push_back({node, parent, parentToWorld});
+    for (; i < children.size(); ++i) collect(children[i], node, world, out);
+}
+
+// Design units and degrees to a thousandth, so float noise stays out of the trace.
+double rounded(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
+
+// The game class of a node; null for the engine's own classes.
+Json gameClass(const Node* node) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status),
+                                                std::free);
+    if (status != 0 || !name) return nullptr;
+    if (std::string_view(name.get()).rfind("engine::", 0) == 0) return nullptr;
+    return node->className();
+}
+
+Json pictureOf(const Node* node) {
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node))
+        if (!sprite->getPictureName().empty()) return sprite->getPictureName();
+    return nullptr;
+}
+
+Json textOf(const Node* node) {
+    if (auto* label = dynamic_cast<const engine::Label*>(node)) return label->getString();
+    return nullptr;
+}
+
+}  // namespace
+
+Json dumpNodes(const Node* root) {
+    Json nodes = Json::array();
+    if (!root) return nodes;
+    std::vector<Entry> entries;
+    collect(root, nullptr, AffineTransform::identity(), entries);
+    std::unordered_map<const Node*, size_t> index;
+    for (size_t i = 0; i < entries.size(); ++i) index[entries[i].node] = i;
+    for (const Entry& e : entries) {
+        const Node* n = e.node;
+        engine::Rect box = e.parentToWorld.applyToRect(n->boundingBox());
+        engine::Color3B c = n->getColor();
+        nodes.push_back({
+            {"parent", e.parent ? Json(index.at(e.parent)) : Json(nullptr)},
+            {"type", n->typeName()},
+            {"class", gameClass(n)},
+            {"picture", pictureOf(n)},
+            {"text", textOf(n)},
+            {"x", rounded(n->getPositionX())},
+            {"y", rounded(n->getPositionY())},
+            {"scalex", rounded(n->getScaleX())},
+            {"scaley", rounded(n->getScaleY())},
+            {"rotation", rounded(n->getRotation())},
+            {"z", n->getZOrder()},
+            {"tag", n->getTag()},
+            {"visible", n->isVisible()},
+            {"opacity", n->getOpacity()},
+            {"color", {c.r, c.g, c.b}},
+            {"box", {rounded(box.origin.x), rounded(box.origin.y), rounded(box.size.width), rounded(box.size.height)}},
+        });
+    }
+    return nodes;
+}
+
+void emitTree() {
+    engine::Trace::shared().emit("tree", {{"nodes", dumpNodes(engine::Director::shared().getRunningScene())}});
+}
+
+}  // namespace headless

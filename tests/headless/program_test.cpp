@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ProbeApp.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Trace.h"
+#include "host/headless/Program.h"
+
+using namespace headless;
+using engine::Json;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(testing::TempDir()) /
+              ("headless_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string file(const std::string& name, const std::string& text) const {
+        fs::path p = dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+
+    // Runs the program in-process with a probe app; counts the apps made.
+    int run(const std::vector<std::string>& args) {
+        out.str("");
+        err.str("");
+        return runProgram(args, out, err, [this](const HostSettings& s) {
+            settings.push_back(s);
+            return std::make_unique<ProbeApp>();
+        });
+    }
+
+    fs::path dir;
+    std::ostringstream out, err;
+    std::vector<HostSettings> settings;
+};
+
+// Every line of `text` as a JSON object with a kind and a time; fails the test otherwise.
+std::vector<Json> traceLines(const std::string& text) {
+    std::vector<Json> events;
+    std::istringstream in(text);
+    std::string line;
+    double last = 0;
+    while (std::getline(in, line)) {
+        Json e = Json::parse(line, nullptr, false);
+        EXPECT_TRUE(e.is_object()) << line;
+        if (!e.is_object()) continue;
+        EXPECT_TRUE(e["kind"].is_string()) << line;
+        EXPECT_TRUE(e["t"].is_number()) << line;
+        if (e["t"].is_number()) {
+            EXPECT_GE(e["t"].get<double>(), last) << line;
+            last = e["t"].get<double>();
+        }
+        events.push_back(e);
+    }
+    return events;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Exit {
+    int status = -1;
+    std::string out;
+};
+
+// Runs the program binary through the shell; standard output captured.
+Exit runBinary(const std::string& args) {
+    std::string command = std::string("'") + VQ_HEADLESS_PROGRAM + "' " + args;
+    Exit result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
+    int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+}  // namespace
+
+TEST_F(ProgramTest, SettingsReachTheAppAndTheFolders) {
+    std::string script = file("a.script", "wait 0.1\n");
+    fs::path trace = dir / "trace.jsonl";
+    int code = run({"--script", script, "--trace", trace.string(), "--resources", "res-dir", "--data-dir", "data-dir",
+                    "--language", "de", "--store", "IsFirstTime=true", "MyMultiLanguageID=4"});
+    EXPECT_EQ(code, kExitOk) << err.str();
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(settings[0].language, "de");
+    EXPECT_EQ(settings[0].store, (std::vector<StoreSetting>{{"IsFirstTime", true}, {"MyMultiLanguageID", 4}}));
+    EXPECT_EQ(engine::Paths::resourceRoot(), "res-dir");
+    EXPECT_EQ(engine::Paths::writableFolder(), "data-dir");
+    EXPECT_EQ(out.str(), "");  // the trace went to the file
+    std::vector<Json> events = traceLines(readFile(trace));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0]["kind"], "scene");
+    EXPECT_EQ(events[0]["class"], "ProbeLayer");
+    EXPECT_EQ(events[0]["transition"], "none");
+}
+
+TEST_F(ProgramTest, TheTraceGoesToStandardOutputWithoutATraceFile) {
+    std::string script = file("a.script", "wait 0.5\ndump\nscreenshot x.png\n");
+    EXPECT_EQ(run({"--script", script}), kExitOk) << err.str();
+    std::vector<Json> events = traceLines(out.str());
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1]["kind"], "tree");
+    EXPECT_EQ(events[1]["t"], 0.5);
+    EXPECT_EQ(events[2]["text"], "screenshot not available: no renderer");
+}
+
+TEST_F(ProgramTest, ABadScriptOrCommandLineStopsBeforeAnythingRuns) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    std::string bad = file("bad.script", "wait 1\ndump\n\ntap 5\nwait 2\n");
+    std::string good = file("good.script", "wait 1\n");
+    std::string trace = (dir / "trace.jsonl").string();
+    const Case cases[] = {
+        {{"--script", bad, "--trace", trace}, ":4: 'tap' needs a design point X Y"},
+        {{"--script", (dir / "none.script").string(), "--trace", trace}, "cannot read script"},
+        {{"--script", good, "--trace", trace, "--store", "music"}, "usage: velloquins-headless"},
+        {{"--trace", trace}, "--script FILE is required"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(run(c.args), kExitUsage);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_FALSE(fs::exists(trace));
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_TRUE(settings.empty());
+}
+
+TEST_F(ProgramTest, AnUnwritableTraceFails) {
+    std::string script = file("a.script", "wait 1\n");
+    EXPECT_EQ(run({"--script", script, "--trace", (dir / "no-such-dir" / "t.jsonl").string()}), kExitFailure);
+    EXPECT_NE(err.str().find("cannot write the trace"), std::string::npos) << err.str();
+    EXPECT_TRUE(settings.empty());
+}
+
+TEST_F(ProgramTest, TheProgramWritesValidJsonLines) {
+    std::string script = file("small.script",
+                              "# a short run of the demo\n"
+                              "wait 0.5\n"
+                              "tap 300 400\n"
+                              "host ScaleMyView 90\n"
+                              "wait 1\n"
+                              "dump\n"
+                              "screenshot shot.png\n");
+    Exit e = runBinary("--script '" + script + "'");
+    ASSERT_EQ(e.status, 0) << e.out;
+    std::vector<Json> events = traceLines(e.out);
+    ASSERT_EQ(events.size(), 5u) << e.out;
+    EXPECT_EQ(events[0], (Json{{"kind", "scene"}, {"t", 0.0}, {"class", "headless::DemoLayer"}, {"transition", "none"}}));
+    EXPECT_EQ(events[1], (Json{{"kind", "log"}, {"t", 0.5}, {"text", "demo: touch at (300.0, 400.0)"}}));
+    EXPECT_EQ(events[2]["text"], "demo: host callback ScaleMyView 90");
+    EXPECT_EQ(events[3]["kind"], "tree");
+    EXPECT_EQ(events[3]["t"], 1.517);  // 0.5 s, the tap's frame, then 1 s
+    EXPECT_GT(events[3]["nodes"].size(), 3u);
+    EXPECT_EQ(events[4]["text"], "screenshot not available: no renderer");
+}
+
+TEST_F(ProgramTest, TheProgramRunsTheDemoScriptIntoATraceFile) {
+    fs::path trace = dir / "demo.jsonl";
+    Exit e = runBinary("--script '" VQ_DEMO_SCRIPT "' --trace '" + trace.string() + "'");
+    ASSERT_EQ(e.status, 0);
+    EXPECT_EQ(e.out, "");
+    std::vector<Json> events = traceLines(readFile(trace));
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const Json& j) { return j["kind"] == "tree"; }), 2);
+}
+
+TEST_F(ProgramTest, TheProgramExitsWithTwoOnABadScript) {
+    std::string script = file("bad.script", "wait 1\nfly 2 3\n");
+    fs::path trace = dir / "t.jsonl";
+    Exit e = runBinary("--script '" + script + "' --trace '" + trace.string() + "' 2>/dev/null");
+    EXPECT_EQ(e.status, kExitUsage);
+    EXPECT_FALSE(fs::exists(trace));
+}

@@ -1,0 +1,249 @@
+// The JNI layer against a real JVM started here with -Xcheck:jni: calls reach
+// the Java side (HostProbe records them in static fields that the test reads
+// back), missing or failing methods leave no pending exception, and threads
+// are attached for their calls and detached when they end.
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/Trace.h"
+#include "engine/services/DeviceLanguage.h"
+#include "engine/services/HostBridge.h"
+#include "engine/services/JniHelper.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string kProbe = "enginetest/HostProbe";
+
+// One JVM per process (a JVM cannot be started twice); each test runs in its own process under CTest.
+JavaVM* startedVm() {
+    static JavaVM* vm = [] {
+        std::string classPath = std::string("-Djava.class.path=") + VQ_JVM_CLASS_PATH;
+        JavaVMOption options[2];
+        options[0].optionString = const_cast<char*>("-Xcheck:jni");
+        options[1].optionString = classPath.data();
+        JavaVMInitArgs args{};
+        args.version = JNI_VERSION_1_8;
+        args.nOptions = 2;
+        args.options = options;
+        args.ignoreUnrecognized = JNI_FALSE;
+        JavaVM* created = nullptr;
+        JNIEnv* env = nullptr;
+        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
+        return created;
+    }();
+    return vm;
+}
+
+// Collects what is written to standard output meanwhile: -Xcheck:jni writes
+// its warnings there (a JNI call after one that may throw without a check,
+// local references piling up on a thread).
+class StdoutCapture {
+public:
+    StdoutCapture() {
+        std::fflush(stdout);
+        char name[] = "/tmp/vq-jni-stdout-XXXXXX";
+        fd_ = ::mkstemp(name);
+        path_ = name;
+        saved_ = ::dup(1);
+        ::dup2(fd_, 1);
+    }
+    // Restores standard output and returns what was written.
+    std::string finish() {
+        std::fflush(stdout);
+        ::dup2(saved_, 1);
+        ::close(saved_);
+        ::close(fd_);
+        std::ifstream in(path_);
+        std::ostringstream text;
+        text << in.rdbuf();
+        ::unlink(path_.c_str());
+        return text.str();
+    }
+
+private:
+    int fd_ = -1;
+    int saved_ = -1;
+    std::string path_;
+};
+
+class JniTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        capture_ = std::make_unique<StdoutCapture>();
+        ASSERT_NE(startedVm(), nullptr) << "JNI_CreateJavaVM failed";
+        JniHelper::setJavaVM(startedVm());
+        HostBridge::install(nullptr);  // the real-JNI bridge
+        env_ = JniHelper::env();
+        ASSERT_NE(env_, nullptr);
+        probe_ = env_->FindClass(kProbe.c_str());
+        ASSERT_NE(probe_, nullptr);
+    }
+    void TearDown() override {
+        if (env_) {
+            EXPECT_FALSE(env_->ExceptionCheck()) << "a Java exception was left pending";
+        }
+        if (probe_) env_->DeleteLocalRef(probe_);
+        std::string out = capture_->finish();
+        std::fputs(out.c_str(), stdout);
+        EXPECT_EQ(out.find("WARNING"), std::string::npos) << "the JVM's JNI checks complained";
+    }
+
+    jfieldID field(const char* name, const char* sig) { return env_->GetStaticFieldID(probe_, name, sig); }
+    std::optional<std::string> stringField(const char* name) {
+        auto value = static_cast<jstring>(env_->GetStaticObjectField(probe_, field(name, "Ljava/lang/String;")));
+        if (!value) return std::nullopt;
+        std::string text = JniHelper::toString(env_, value);
+        env_->DeleteLocalRef(value);
+        return text;
+    }
+    int calls() { return env_->GetStaticIntField(probe_, field("calls", "I")); }
+    int liveJavaThreads() { return liveJavaThreads(env_, probe_); }
+    static int liveJavaThreads(JNIEnv* env, jclass probe) {
+        int count = env->CallStaticIntMethod(probe, env->GetStaticMethodID(probe, "liveThreads", "()I"));
+        EXPECT_FALSE(env->ExceptionCheck());
+        return count;
+    }
+
+    std::unique_ptr<StdoutCapture> capture_;
+    JNIEnv* env_ = nullptr;
+    jclass probe_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(JniTest, StaticCallsReachJavaWithAndWithoutAStringArgument) {
+    TraceRecorder rec;
+    HostBridge& bridge = HostBridge::current();
+    int before = calls();
+
+    EXPECT_TRUE(bridge.callStatic(kProbe, "showMore", "()Lenginetest/HostProbe;"));
+    EXPECT_EQ(stringField("lastCall"), "showMore");
+    EXPECT_EQ(stringField("lastArg"), std::nullopt);
+
+    EXPECT_TRUE(bridge.callStatic(kProbe, "showInterstitialAd", "()V"));
+    EXPECT_EQ(stringField("lastCall"), "showInterstitialAd");
+
+    const std::string texts[] = {"Velloquins_Main_Screen", "Grüße 😀", ""};
+    for (const std::string& text : texts) {
+        EXPECT_TRUE(bridge.callStatic(kProbe, "sendScreen", "(Ljava/lang/String;)V", text));
+        EXPECT_EQ(stringField("lastArg"), text);
+    }
+    EXPECT_TRUE(bridge.callStatic(kProbe, "sendScreen", "(Ljava/lang/String;)V"));  // a null String
+    EXPECT_EQ(stringField("lastArg"), std::nullopt);
+    EXPECT_TRUE(bridge.callStatic(kProbe, "isReady", "()Z"));
+    EXPECT_EQ(calls(), before + 7);
+
+    auto events = rec.ofKind("host");
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events[0]["class"], "HostProbe");
+    EXPECT_EQ(events[0]["method"], "showMore");
+    EXPECT_EQ(events[0]["sig"], "()Lenginetest/HostProbe;");
+    EXPECT_EQ(events[0]["arg"], nullptr);
+    EXPECT_EQ(events[0]["found"], true);
+    EXPECT_EQ(events[3]["arg"], "Grüße 😀");
+}
+
+TEST_F(JniTest, MissingClassesAndMethodsAreNotFoundAndLeaveNoPendingException) {
+    const struct {
+        const char* name;
+        std::string classPath;
+        std::string method;
+        std::string sig;
+        std::optional<std::string> arg;
+    } cases[] = {
+        {"missing method", kProbe, "hideMore", "()Lenginetest/HostProbe;", std::nullopt},
+        {"other descriptor", kProbe, "sendScreen", "()V", std::nullopt},
+        {"missing class", "enginetest/NoSuchActivity", "showMore", "()V", std::nullopt},
+        {"class that fails to initialise", "enginetest/BrokenInit", "ping", "()V", std::nullopt},
+        {"string for a method without arguments", kProbe, "showInterstitialAd", "()V", "x"},
+        {"argument types the bridge cannot pass", kProbe, "sendScreen", "(I)V", std::nullopt},
+        {"not a descriptor", kProbe, "sendScreen", "sendScreen", std::nullopt},
+    };
+    int before = calls();
+    TraceRecorder rec;
+    for (const auto& c : cases) {
+        EXPECT_FALSE(HostBridge::current().callStatic(c.classPath, c.method, c.sig, c.arg)) << c.name;
+        EXPECT_FALSE(env_->ExceptionCheck()) << c.name;
+    }
+    JniMethodInfo info;
+    EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, "enginetest/NoSuchActivity", "x", "()V"));
+    EXPECT_FALSE(JniHelper::getMethodInfo(info, kProbe, "adshow", "()I"));
+    EXPECT_FALSE(env_->ExceptionCheck());
+    EXPECT_EQ(HostBridge::current().callStaticString(kProbe, "getLanguage", "()Ljava/lang/String;"), std::nullopt);
+    EXPECT_FALSE(env_->ExceptionCheck());
+    EXPECT_EQ(calls(), before);
+
+    auto events = rec.ofKind("host");
+    ASSERT_EQ(events.size(), std::size(cases) + 1);
+    for (const Json& e : events) EXPECT_EQ(e["found"], false) << e.dump();
+    EXPECT_TRUE(HostBridge::current().callStatic(kProbe, "showInterstitialAd", "()V"));
+}
+
+TEST_F(JniTest, AThrowingMethodIsFoundAndItsExceptionIsCleared) {
+    TraceRecorder rec;
+    EXPECT_TRUE(HostBridge::current().callStatic(kProbe, "fail", "(Ljava/lang/String;)V", std::string("on purpose")));
+    EXPECT_FALSE(env_->ExceptionCheck());
+    EXPECT_EQ(stringField("lastArg"), "on purpose");
+    auto events = rec.ofKind("host");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["found"], true);
+    EXPECT_EQ(events[0]["exception"], true);
+    EXPECT_TRUE(HostBridge::current().callStatic(kProbe, "showInterstitialAd", "()V"));
+}
+
+TEST_F(JniTest, StringResultsComeBackAsUtf8) {
+    DeviceLanguage::setHostClass(kProbe);
+    EXPECT_EQ(DeviceLanguage::code(), "fr");
+    jstring other = JniHelper::newString(env_, "zh😀");
+    env_->SetStaticObjectField(probe_, field("language", "Ljava/lang/String;"), other);
+    env_->DeleteLocalRef(other);
+    EXPECT_EQ(DeviceLanguage::code(), "zh😀");
+    EXPECT_EQ(HostBridge::current().callStaticString(kProbe, "noLanguage", "()Ljava/lang/String;"), std::nullopt);
+    EXPECT_EQ(HostBridge::current().callStaticString(kProbe, "showMore", "()Lenginetest/HostProbe;"), std::nullopt);
+    DeviceLanguage::setHostClass("");
+}
+
+TEST_F(JniTest, InstanceMethodsAreLookedUpToo) {
+    JniMethodInfo getAd;
+    ASSERT_TRUE(JniHelper::getStaticMethodInfo(getAd, kProbe, "getAd", "()Lenginetest/HostProbe;"));
+    jobject instance = getAd.env->CallStaticObjectMethod(getAd.classID, getAd.methodID);
+    ASSERT_FALSE(env_->ExceptionCheck());
+    ASSERT_NE(instance, nullptr);
+    JniMethodInfo adshow;
+    ASSERT_TRUE(JniHelper::getMethodInfo(adshow, kProbe, "adshow", "()V"));
+    adshow.env->CallVoidMethod(instance, adshow.methodID);
+    ASSERT_FALSE(env_->ExceptionCheck());
+    EXPECT_EQ(stringField("lastCall"), "adshow");
+    env_->DeleteLocalRef(instance);
+    env_->DeleteLocalRef(getAd.classID);
+    env_->DeleteLocalRef(adshow.classID);
+}
+
+TEST_F(JniTest, OtherThreadsAreAttachedForTheirCallsAndDetachedWhenTheyEnd) {
+    int before = liveJavaThreads();
+    int during = -1;
+    int callsBefore = calls();
+    std::thread worker([&] {
+        for (int i = 0; i < 500; ++i)
+            HostBridge::current().callStatic(kProbe, "sendScreen", "(Ljava/lang/String;)V", std::string("from a thread"));
+        JNIEnv* env = JniHelper::env();
+        jclass probe = env->FindClass(kProbe.c_str());
+        during = liveJavaThreads(env, probe);
+        env->DeleteLocalRef(probe);
+    });
+    worker.join();
+    EXPECT_EQ(during, before + 1);
+    EXPECT_EQ(liveJavaThreads(), before);
+    EXPECT_EQ(calls(), callsBefore + 500);
+    EXPECT_EQ(stringField("lastArg"), "from a thread");
+}

@@ -1,0 +1,1 @@
+"""Generator of the placeholder resource pack (see tools/README.md)."""
