@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/assets/ResourcePath.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ std::shared_ptr<Font> FontCache::font(const std::string& name) {
 
     std::string fileName = name.ends_with(".ttf") ? name : name + ".ttf";
     std::shared_ptr<Font> font;
-    auto path = resourcePath(fileName);
+    auto path = FileUtils::resourcePath(fileName);
     std::error_code ec;
     if (path && std::filesystem::is_regular_file(*path, ec)) font = Font::open(*path);
     if (!font) {

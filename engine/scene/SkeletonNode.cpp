@@ -1,9 +1,27 @@
 #include "engine/scene/SkeletonNode.h"
 
-#include "engine/assets/ResourcePath.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/assets/SkeletonJson.h"
+#include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// The file's text; nullopt when missing (logged once) or refused (logged by FileUtils).
+std::optional<std::string> readText(const std::string& name) {
+    if (!FileUtils::normalizedName(name)) {
+        FileUtils::resourcePath(name);  // logs the refusal
+        return std::nullopt;
+    }
+    std::optional<Bytes> bytes = FileUtils::readResource(name);
+    if (!bytes) {
+        logOnce("Missing skeleton file \"" + name + "\"");
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+}  // namespace
 
 SkeletonNode* SkeletonNode::create(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     auto* node = new SkeletonNode();
@@ -23,8 +41,8 @@ SkeletonNode::SkeletonNode()
 bool SkeletonNode::initWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     jsonFile_ = jsonFile;
     atlasFile_ = atlasFile;
-    auto atlasText = readResourceText(atlasFile);
-    auto jsonText = readResourceText(jsonFile);
+    auto atlasText = readText(atlasFile);
+    auto jsonText = readText(jsonFile);
     Atlas atlas = atlasText ? parseAtlas(*atlasText, atlasFile) : Atlas{};
     auto data = std::make_shared<SkeletonData>(
         jsonText ? loadSkeletonData(*jsonText, std::move(atlas), scale, jsonFile) : SkeletonData{});

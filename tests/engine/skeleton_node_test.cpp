@@ -146,11 +146,13 @@ TEST_F(SkeletonNodeTest, MissingOrRefusedFilesGiveAnEmptySkeleton) {
         std::string log;
         bool animates;  // without its atlas a skeleton still moves, unseen
     } cases[] = {
-        {nobody + ".json", "hero.atlas", nobody + ".json", false},
-        {"hero.json", nobody + ".atlas", nobody + ".atlas", true},
-        {"../" + nobody + ".json", "hero.atlas", "refused: ../" + nobody + ".json", false},
-        {"/abs/" + nobody + ".json", "hero.atlas", "refused: /abs/" + nobody + ".json", false},
-        {"hero.json", "chars/../" + nobody + ".atlas", "refused: chars/../" + nobody + ".atlas", true},
+        {nobody + ".json", "hero.atlas", "Missing skeleton file \"" + nobody + ".json\"", false},
+        {"hero.json", nobody + ".atlas", "Missing skeleton file \"" + nobody + ".atlas\"", true},
+        {"../" + nobody + ".json", "hero.atlas", "Refused resource file name \"../" + nobody + ".json\"", false},
+        {"/abs/" + nobody + ".json", "hero.atlas", "Refused resource file name \"/abs/" + nobody + ".json\"",
+         false},
+        {"hero.json", "chars/../../" + nobody + ".atlas",
+         "Refused resource file name \"chars/../../" + nobody + ".atlas\"", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json + " " + c.atlas);
