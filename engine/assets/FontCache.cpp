@@ -1,5 +1,8 @@
 #include "engine/assets/FontCache.h"
 
+#include "engine/assets/Texture.h"
+#include "engine/scene/Label.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -46,6 +49,21 @@ std::shared_ptr<Font> FontCache::font(const std::string& name) {
 void FontCache::clear() {
     std::lock_guard lock(mutex_);
     fonts_.clear();
+}
+
+void FontCache::installAsTextSource() {
+    TextSource::install([](const TextSource::Request& request) {
+        TextSource::Result result;
+        std::shared_ptr<Font> font = shared().font(request.font);
+        if (!font) return result;
+        TextBitmap bitmap = font->render(request.text, request.size);
+        result.size = Size(static_cast<float>(bitmap.width), static_cast<float>(bitmap.height));
+        if (bitmap.width > 0 && bitmap.height > 0) {
+            Texture* texture = Texture::createWithPixels(bitmap.width, bitmap.height, bitmap.toRgba());
+            if (texture) result.picture = Picture{texture, result.size, RefPtr<Ref>(texture)};
+        }
+        return result;
+    });
 }
 
 }  // namespace engine

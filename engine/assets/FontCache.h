@@ -23,6 +23,8 @@ public:
     std::shared_ptr<Font> font(const std::string& name);
     // Forgets every font (a new resource root; tests).
     void clear();
+    // Makes labels lay out and draw with these fonts (their picture: white text, coverage as alpha).
+    static void installAsTextSource();
 
     static constexpr const char* kFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kFallbackBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";

@@ -8,6 +8,7 @@
 #include "engine/assets/FontCache.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Trace.h"
+#include "engine/scene/Label.h"
 #include "temp_dir.h"
 
 using namespace engine;
@@ -176,4 +177,18 @@ TEST(Font, UnreadableFileGivesNull) {
     EXPECT_EQ(font->path(), FontCache::kFallback);
     FontCache::shared().clear();
     Paths::setResourceRoot("resources");
+}
+
+TEST(FontTextSource, LabelsTakeTheirSizeAndPictureFromTheFont) {
+    engine::FontCache::installAsTextSource();
+    engine::Label* short_ = engine::Label::create("60", "Arial Rounded MT Bold", 30);
+    engine::Label* long_ = engine::Label::create("Level Completed", "Arial Rounded MT Bold", 30);
+    EXPECT_GT(short_->getContentSize().width, 0);
+    EXPECT_GT(long_->getContentSize().width, 3 * short_->getContentSize().width);
+    engine::DrawList list;
+    long_->draw(list, engine::AffineTransform::identity());
+    ASSERT_EQ(list.commands().size(), 1u);
+    EXPECT_NE(list.commands()[0].quad.texture, nullptr);
+    engine::TextSource::install(nullptr);
+    engine::AutoreleasePool::shared().drain();
 }
