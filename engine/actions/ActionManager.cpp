@@ -19,7 +19,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             return;
         }
     action->retain();
-    entries_.push_back({target, action, paused});
+    entries_.push_back({target, action, paused, Clock::now()});
     action->startWithTarget(target);
 }
 
@@ -27,6 +27,7 @@ void ActionManager::kill(Entry& e, bool callStop) {
     if (e.dead) return;
     e.dead = true;
     needsPurge_ = true;
+    if (e.action == stepping_) halted_ = true;
     if (callStop) e.action->stop();
 }
 
@@ -78,26 +79,41 @@ size_t ActionManager::runningCount() const {
 
 void ActionManager::pauseTarget(Node* target) {
     for (Entry& e : entries_)
-        if (e.target == target) e.paused = true;
+        if (e.target == target) {
+            e.paused = true;
+            if (e.action == stepping_) halted_ = true;
+        }
 }
 
 void ActionManager::resumeTarget(Node* target) {
     for (Entry& e : entries_)
-        if (e.target == target) e.paused = false;
+        if (e.target == target && e.paused) {
+            e.paused = false;
+            e.countFrom = Clock::now();
+        }
 }
 
 void ActionManager::update(Ticks dt) {
     ++updating_;
+    // Actions run during this frame (past `count`, or added or resumed at this
+    // very time by the actions before them) first step on the next frame.
     const size_t count = entries_.size();
+    const Ticks now = Clock::now();
     for (size_t i = 0; i < count; ++i) {
         if (entries_[i].dead || entries_[i].paused) continue;
+        if (dt > 0 && entries_[i].countFrom == now) continue;
         Node* target = entries_[i].target;
         Action* action = entries_[i].action;
         // The step may free the node (a callback removing it); keep both alive until it returns.
         target->retain();
         action->retain();
+        stepping_ = action;
+        halted_ = false;
         action->step(dt);
-        if (!entries_[i].dead && action->isDone()) kill(entries_[i], true);
+        bool halted = halted_;
+        stepping_ = nullptr;
+        halted_ = false;
+        if (!halted && !entries_[i].dead && action->isDone()) kill(entries_[i], true);
         action->release();
         target->release();
     }
