@@ -96,7 +96,8 @@ void Scheduler::update(Ticks dt) {
             target->retain();
             callback(seconds);
             target->release();
-            if (everyFrame || last) break;
+            // Every-frame callbacks (also one whose delay just ended) run once a frame.
+            if (last || entries_[i].interval == 0) break;  // re-taken: the vector may have grown
         }
     }
     --updating_;

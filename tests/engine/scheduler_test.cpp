@@ -75,6 +75,8 @@ const TimerCase kTimerCases[] = {
     {"one-shot of no delay made by an action", 0, 0, 0, true, 0, MadeIn::ActionCallBack, 3.0, 5, {181}},
     {"one-shot of no delay made by a timer", 0, 0, 0, true, 0, MadeIn::TimerCallBack, 3.0, 5, {181}},
     {"repeat count with a delay", 0.5f, 2, 1, false, 0, MadeIn::BetweenFrames, 0, 4, {60, 90, 120}},
+    {"every frame after a delay", 0, kForever, 0.05f, false, 0, MadeIn::BetweenFrames, 0, 0.08, {3, 4, 5}},
+    {"every frame after a delay, three more times", 0, 3, 0.05f, false, 0, MadeIn::BetweenFrames, 0, 0.2, {3, 4, 5, 6}},
     {"unschedules itself", 0.5f, kForever, 0, false, 3, MadeIn::BetweenFrames, 0, 4, {30, 60, 90}},
     {"unschedules itself while catching up", 0.004f, kForever, 0, false, 1, MadeIn::BetweenFrames, 0, 0.1, {1}},
     {"every frame unschedules itself", 0, kForever, 0, false, 2, MadeIn::BetweenFrames, 0, 0.5, {1, 2}},
