@@ -27,7 +27,6 @@ void ActionManager::kill(Entry& e, bool callStop) {
     if (e.dead) return;
     e.dead = true;
     needsPurge_ = true;
-    if (e.action == stepping_) halted_ = true;
     if (callStop) e.action->stop();
 }
 
@@ -79,10 +78,7 @@ size_t ActionManager::runningCount() const {
 
 void ActionManager::pauseTarget(Node* target) {
     for (Entry& e : entries_)
-        if (e.target == target) {
-            e.paused = true;
-            if (e.action == stepping_) halted_ = true;
-        }
+        if (e.target == target) e.paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
@@ -91,6 +87,10 @@ void ActionManager::resumeTarget(Node* target) {
             e.paused = false;
             e.countFrom = Clock::now();
         }
+}
+
+bool ActionManager::stepHalted() const {
+    return stepping_ != kNone && (entries_[stepping_].dead || entries_[stepping_].paused);
 }
 
 void ActionManager::update(Ticks dt) {
@@ -107,13 +107,11 @@ void ActionManager::update(Ticks dt) {
         // The step may free the node (a callback removing it); keep both alive until it returns.
         target->retain();
         action->retain();
-        stepping_ = action;
-        halted_ = false;
+        stepping_ = i;
         action->step(dt);
-        bool halted = halted_;
-        stepping_ = nullptr;
-        halted_ = false;
-        if (!halted && !entries_[i].dead && action->isDone()) kill(entries_[i], true);
+        stepping_ = kNone;
+        // A step that paused its own node (took it out of the scene) is not done yet.
+        if (!entries_[i].dead && !entries_[i].paused && action->isDone()) kill(entries_[i], true);
         action->release();
         target->release();
     }

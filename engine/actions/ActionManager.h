@@ -32,9 +32,9 @@ public:
 
     void update(Ticks dt);
     void reset();
-    // True while an action steps if game code run by that step has stopped,
-    // removed or paused it: composite actions then go no further.
-    bool stepHalted() const { return halted_; }
+    // True while an action steps if game code run by that step has stopped or
+    // removed it, or paused its node: composite actions then go no further.
+    bool stepHalted() const;
 
 private:
     struct Entry {
@@ -50,8 +50,8 @@ private:
     std::vector<Entry> entries_;
     int updating_ = 0;
     bool needsPurge_ = false;
-    const Action* stepping_ = nullptr;
-    bool halted_ = false;
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t stepping_ = kNone;  // the entry whose action is stepping
 };
 
 }  // namespace engine

@@ -119,6 +119,21 @@ TEST_F(Composites, NodeTakenOutByItsOwnCallBackResumesWhereItStoppedWhenPutBack)
     EXPECT_EQ(notes(), (Notes{"out@6", "after@21", "later start@21", "later stop@26"}));
 }
 
+TEST_F(Composites, ANodeMovedToAnotherParentByItsOwnCallBackCarriesOn) {
+    Node* elsewhere = Node::create();
+    layer->addChild(elsewhere);
+    sprite->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([this, elsewhere] {
+                                            sprite->retain();
+                                            sprite->removeFromParentAndCleanup(false);
+                                            elsewhere->addChild(sprite);
+                                            sprite->release();
+                                        }),
+                                        CallFunc::create([] { note("after"); }), RecordingAction::create("later", 0.1f)}));
+    frames(20);
+    EXPECT_EQ(sprite->getParent(), elsewhere);
+    EXPECT_EQ(notes(), (Notes{"after@6", "later start@6", "later stop@12"}));
+}
+
 TEST_F(Composites, SpawnRunsItsChildrenTogetherForTheLongestDuration) {
     sprite->runAction(Spawn::create({MoveBy::create(1, {100, 0}), ScaleTo::create(0.5f, 2),
                                      RecordingAction::create("r", 0.25f)}));
