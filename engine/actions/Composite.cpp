@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/actions/ActionManager.h"
+
 namespace engine {
 namespace {
+
+// Game code run by a child (a call-back) has stopped this action, or removed
+// or paused its node: the composite goes no further in this step.
+bool halted(const Action* composite) { return composite->isStopped() || ActionManager::shared().stepHalted(); }
 
 std::vector<FiniteTimeAction*> retainAll(const std::vector<FiniteTimeAction*>& in) {
     std::vector<FiniteTimeAction*> out;
@@ -51,25 +57,24 @@ void Sequence::startWithTarget(Node* target) {
 
 void Sequence::step(Ticks dt) {
     Ticks left = std::max<Ticks>(0, dt);
-    elapsed_ = std::min(duration_, elapsed_ + left);
     while (index_ < actions_.size()) {
         FiniteTimeAction* current = actions_[index_];
         if (!childStarted_) {
-            current->startWithTarget(target_);
             childStarted_ = true;
+            current->startWithTarget(target_);
+            if (halted(this)) return;
         }
         Ticks room = current->remainingTicks();
-        if (left < room) {
-            current->step(left);
-            return;
-        }
-        current->step(room);
-        left -= room;
-        if (stopped_) return;  // the step's game code stopped this sequence
-        current->stop();
-        ++index_;
+        Ticks used = std::min(left, room);
+        current->step(used);
+        elapsed_ += used;
+        left -= used;
+        if (used < room || halted(this)) return;
+        // The child has had its time: it stops, and what is left goes to the next one.
         childStarted_ = false;
-        if (stopped_) return;
+        ++index_;
+        current->stop();
+        if (halted(this)) return;
     }
 }
 
@@ -79,8 +84,10 @@ void Sequence::update(float t) {
 }
 
 void Sequence::stop() {
-    if (childStarted_ && index_ < actions_.size()) actions_[index_]->stop();
-    childStarted_ = false;
+    if (childStarted_ && index_ < actions_.size()) {
+        childStarted_ = false;  // first, so that a stop that stops this sequence runs once
+        actions_[index_]->stop();
+    }
     ActionInterval::stop();
 }
 
@@ -124,12 +131,17 @@ void Spawn::step(Ticks dt) {
         if (finished_[i]) continue;
         FiniteTimeAction* a = actions_[i];
         a->step(std::min(dt, a->remainingTicks()));
-        if (stopped_) return;
+        if (halted(this)) return;
         if (a->isDone()) {
             finished_[i] = true;
             a->stop();
+            if (halted(this)) return;
         }
     }
+}
+
+bool Spawn::isDone() const {
+    return started_ && std::all_of(finished_.begin(), finished_.end(), [](bool f) { return f; });
 }
 
 void Spawn::update(float t) {
@@ -176,25 +188,31 @@ Repeat::~Repeat() {
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     done_ = 0;
-    if (times_ > 0) inner_->startWithTarget(target);
+    innerRunning_ = false;
+    if (times_ > 0) {
+        innerRunning_ = true;
+        inner_->startWithTarget(target);
+    }
 }
 
 void Repeat::step(Ticks dt) {
     Ticks left = std::max<Ticks>(0, dt);
-    elapsed_ = std::min(duration_, elapsed_ + left);
     while (done_ < times_) {
-        Ticks room = inner_->remainingTicks();
-        if (left < room) {
-            inner_->step(left);
-            return;
+        if (!innerRunning_) {
+            innerRunning_ = true;
+            inner_->startWithTarget(target_);
+            if (halted(this)) return;
         }
-        inner_->step(room);
-        left -= room;
-        if (stopped_) return;
-        inner_->stop();
+        Ticks room = inner_->remainingTicks();
+        Ticks used = std::min(left, room);
+        inner_->step(used);
+        elapsed_ += used;
+        left -= used;
+        if (used < room || halted(this)) return;
+        innerRunning_ = false;
         ++done_;
-        if (stopped_) return;
-        if (done_ < times_) inner_->startWithTarget(target_);
+        inner_->stop();
+        if (halted(this)) return;
     }
 }
 
@@ -204,8 +222,11 @@ void Repeat::update(float t) {
 }
 
 void Repeat::stop() {
-    if (started_ && done_ < times_) inner_->stop();
     done_ = times_;
+    if (innerRunning_) {
+        innerRunning_ = false;
+        inner_->stop();
+    }
     ActionInterval::stop();
 }
 
@@ -227,6 +248,7 @@ RepeatForever::~RepeatForever() {
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
+    innerRunning_ = true;
     inner_->startWithTarget(target);
 }
 
@@ -235,23 +257,31 @@ void RepeatForever::step(Ticks dt) {
     // A zero-length body runs once a frame rather than forever within one.
     bool zeroLength = inner_->durationTicks() == 0;
     for (;;) {
-        Ticks room = inner_->remainingTicks();
-        if (left < room) {
-            inner_->step(left);
-            return;
+        if (!innerRunning_) {
+            innerRunning_ = true;
+            inner_->startWithTarget(target_);
+            if (halted(this)) return;
         }
-        inner_->step(room);
-        left -= room;
-        if (stopped_) return;
+        Ticks room = inner_->remainingTicks();
+        Ticks used = std::min(left, room);
+        inner_->step(used);
+        left -= used;
+        if (used < room || halted(this)) return;
+        innerRunning_ = false;
         inner_->stop();
-        if (stopped_) return;
-        inner_->startWithTarget(target_);  // extra time carries over into the next pass
-        if (zeroLength) return;
+        if (halted(this)) return;
+        // Extra time carries over into the next pass, which starts now.
+        innerRunning_ = true;
+        inner_->startWithTarget(target_);
+        if (zeroLength || halted(this)) return;
     }
 }
 
 void RepeatForever::stop() {
-    if (!stopped_) inner_->stop();
+    if (innerRunning_) {
+        innerRunning_ = false;
+        inner_->stop();
+    }
     Action::stop();
 }
 
