@@ -90,8 +90,9 @@ void RotateTo::startWithTarget(Node* target) {
     start_ = std::fmod(target->getRotation(), 360.0f);
     if (start_ > 180) start_ -= 360;
     if (start_ < -180) start_ += 360;
+    // One correction of the difference, not a reduction modulo 360: a target a
+    // full turn or more away (720 from 0) turns the long way, one turn.
     delta_ = end_ - start_;
-    delta_ = std::fmod(delta_, 360.0f);
     if (delta_ > 180) delta_ -= 360;
     if (delta_ < -180) delta_ += 360;
 }

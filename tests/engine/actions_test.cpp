@@ -69,6 +69,8 @@ const ValueCase kValueCases[] = {
      {{30, Probe::Rotation, -45}, {60, Probe::Rotation, 270, true}}},
     {"rotate to from a wound-up angle", [](Sprite* s) { s->setRotation(-710); }, [] { return RotateTo::create(1, 30); },
      {{30, Probe::Rotation, 20}, {60, Probe::Rotation, 30, true}}},
+    {"rotate to two turns away turns once (a fan's blades)", nullptr, [] { return RotateTo::create(1.5f, 720); },
+     {{45, Probe::Rotation, 180}, {90, Probe::Rotation, 720, true}}},
     {"rotate by", [](Sprite* s) { s->setRotation(30); }, [] { return RotateBy::create(1, 450); },
      {{30, Probe::Rotation, 255}, {60, Probe::Rotation, 480, true}}},
     {"jump by", nullptr, [] { return JumpBy::create(1, {100, 0}, 50, 2); },
