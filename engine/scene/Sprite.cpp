@@ -16,6 +16,11 @@ Sprite* Sprite::create(const std::string& fileName) {
 
 Sprite* Sprite::create() { return createWithInit<Sprite>(); }
 
+bool Sprite::init() {
+    setAnchorPoint({0.5f, 0.5f});
+    return true;
+}
+
 bool Sprite::initWithFile(const std::string& fileName) {
     pictureName_ = fileName;
     picture_ = PictureSource::load(fileName);

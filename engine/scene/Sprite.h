@@ -17,7 +17,7 @@ public:
     // A sprite with no picture (size 0).
     static Sprite* create();
     bool initWithFile(const std::string& fileName);
-    bool init() override { return true; }
+    bool init() override;
 
     // Shows another picture, keeping the content size.
     void setTexture(const std::string& fileName);
