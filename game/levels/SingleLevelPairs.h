@@ -42,8 +42,8 @@ struct DifferencePair {
     float revealScale = 1;                   // times the mean design factor
     TapArea leftArea = TapArea::Box;
     TapArea rightArea = TapArea::Box;
-    std::optional<engine::Vec2> markLeft, markRight;  // fixed found-mark points (design units), by tapped side
-    std::optional<engine::Vec2> hintLeft, hintRight;  // fixed hint points (design units)
+    std::optional<engine::Vec2> markLeft{}, markRight{};  // fixed found-mark points (design units), by tapped side
+    std::optional<engine::Vec2> hintLeft{}, hintRight{};  // fixed hint points (design units)
     const char* findSound = nullptr;         // played before "particle.mp3"
     int sparkleZLeft = kTopZ;                // the found sparkle's z when the left side is tapped
     int sparkleZRight = kTopZ;               // ... and the right side

@@ -30,8 +30,9 @@ Node* SceneObjects::make(const Placement& row) const {
             return particle;
         }
         case Kind::Skeleton: {
-            std::string base = row.file;
-            SkeletonNode* character = SkeletonNode::create(base + ".json", base + ".atlas", 1.0f);
+            std::string json = row.file;
+            std::string atlas = json.substr(0, json.rfind('.')) + ".atlas";
+            SkeletonNode* character = SkeletonNode::create(json, atlas, 1.0f);
             character->setTimeScale(kCharacterTimeScale);
             if (row.animation) character->setAnimation(0, row.animation, row.loop);
             if (row.slotsReset) character->setSlotsToSetupPose();

@@ -37,7 +37,7 @@ struct Placement {
     int object;
     Side side;
     Kind kind;
-    const char* file;  // a picture, a particle file, or a skeleton's base name (".json" / ".atlas")
+    const char* file;  // a picture, a particle file, or a skeleton's ".json" (its atlas: the same name, ".atlas")
     engine::Vec2 at;   // design units (in the parent's own space when it has one)
     int z = 0;
     Start start = Start::Shown;

@@ -33,9 +33,9 @@ constexpr Side L = Side::Left, R = Side::Right;
 // drawn over them), then the left picture, then the right one (its colour dish before its drop).
 const Placement kScene[] = {
     picture(kOutsideView, R, "window-out-side-view.png", {615, 540}),
-    character(kWalker, R, "side_main_character", {486, 285}, 0.17f).playing("perfect_side_face_Walk", true).scaleZero(),
+    character(kWalker, R, "side_main_character.json", {486, 285}, 0.17f).playing("perfect_side_face_Walk", true).scaleZero(),
     picture(kOutsideView, L, "window-out-side-view.png", {96, 540}),
-    character(kWalker, L, "side_main_character", {-26, 285}, 0.17f).playing("perfect_side_face_Walk", true).scaleZero(),
+    character(kWalker, L, "side_main_character.json", {-26, 285}, 0.17f).playing("perfect_side_face_Walk", true).scaleZero(),
 
     picture(kBackground, L, "phase5_bg.png", {252, 384}),
     picture(kWallPicture, L, "phase5_Wall_Pic.png", {70, 680}),
@@ -52,12 +52,12 @@ const Placement kScene[] = {
     picture(kCap, L, "phase5_Cap.png", {367, 272}),
     picture(kDrawingBoard, L, "phase5_part2_Drawing_Board.png", {442, 310}),
     picture(kBird, L, "bird.png", {434, 330}),
-    character(kStandingGirl, L, "front_main_character", {458, 221}, 0.17f).playing("drawing-room_back_idle_stand", true),
+    character(kStandingGirl, L, "front_main_character.json", {458, 221}, 0.17f).playing("drawing-room_back_idle_stand", true),
     picture(kPaperCraft, L, "phase5_Paper_Craft.png", {133, 207}),
     picture(kCarpet, L, "phase5_Carpet.png", {316, 164}),
     picture(kTable, L, "phase5_Seattin_Table.png", {295, 181}),
     picture(kChair, L, "phase5_Chare.png", {418, 190}),
-    character(kSeatedGirl, L, "front_main_character", {305, 65}, 0.28f)
+    character(kSeatedGirl, L, "front_main_character.json", {305, 65}, 0.28f)
         .playing("drawing-room_see_to_left_side_girl_when_sit", false),
     picture(kColours, L, "phase5_Colors_On_Floor.png", {92, 143}),
     picture(kChocolateDrop, L, "Chocolate_Drop.png", {152, 199}).scaleZero(),
@@ -82,12 +82,12 @@ const Placement kScene[] = {
     picture(kCap, R, "phase5_Cap.png", {877, 272}).hidden(),
     picture(kDrawingBoard, R, "phase5_part2_Drawing_Board.png", {952, 310}),
     picture(kBird, R, "bird.png", {946, 330}).scaleZero(),
-    character(kStandingGirl, R, "front_main_character", {970, 221}, 0.17f).playing("drawing-room_back_idle_stand", true),
+    character(kStandingGirl, R, "front_main_character.json", {970, 221}, 0.17f).playing("drawing-room_back_idle_stand", true),
     picture(kPaperCraft, R, "phase5_Paper_Craft.png", {643, 207}).hidden(),
     picture(kCarpet, R, "phase5_Carpet.png", {826, 164}),
     picture(kTable, R, "phase5_Seattin_Table.png", {805, 181}),
     picture(kChair, R, "phase5_Chare.png", {928, 190}),
-    character(kSeatedGirl, R, "front_main_character", {817, 65}, 0.28f)
+    character(kSeatedGirl, R, "front_main_character.json", {817, 65}, 0.28f)
         .playing("drawing-room_see_to_left_side_girl_when_sit", false),
     picture(kColours, R, "phase5_part2_Colors_ON_Floor.png", {602, 143}),
     picture(kColourDish, R, "phase5_Color_Dish.png", {707, 215}).atZ(1),

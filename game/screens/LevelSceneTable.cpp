@@ -1,16 +1,20 @@
 #include "screens/LevelSceneTable.h"
 
 #include "engine/core/Log.h"
+#include "levels/Phase6.h"
+#include "levels/phase5.h"
+#include "levels/phase7.h"
+#include "levels/phase8.h"
 
 namespace {
 
 // A class's scene operation goes in its row once the class is in the library.
 const LevelSceneRow kRows[] = {
     {1, 4, "phase_1_2_3_4", nullptr},
-    {5, 5, "phase5", nullptr},
-    {6, 6, "Phase6", nullptr},
-    {7, 7, "phase7", nullptr},
-    {8, 8, "phase8", nullptr},
+    {5, 5, "phase5", &phase5::scene},
+    {6, 6, "Phase6", &Phase6::scene},
+    {7, 7, "phase7", &phase7::scene},
+    {8, 8, "phase8", &phase8::scene},
     {9, 9, "Phase10", nullptr},
     {10, 10, "Phase9", nullptr},
     {11, 11, "Phase11", nullptr},
