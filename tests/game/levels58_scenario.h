@@ -49,6 +49,7 @@ public:
     explicit LevelScenario(const LevelCase& level, std::vector<uint32_t> randoms = {}) : case_(level) {
         engine::RandomSource::game().seed(58);
         game_.startGame();
+        Which_Page = level.level;  // as the level-selection screen leaves it
         engine::RandomSource::game().queue(randoms);
         engine::Director::shared().replaceScene(level.scene());
         game_.frame();
@@ -56,6 +57,8 @@ public:
     }
 
     engine::Layer* level() const { return layer_; }
+    // After the level's scene was replaced by a new one (a replay): its layer.
+    engine::Layer* follow() { return layer_ = game_.screen<engine::Layer>(); }
     const LevelCase& levelCase() const { return case_; }
     screens_test::Scenario& game() { return game_; }
     engine::TraceRecorder& trace() { return game_.trace(); }
@@ -65,6 +68,7 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) game_.frame();
     }
+    void wait(double seconds) { game_.wait(seconds); }
     void tap(Vec2 p) { game_.tap(p); }
     void back() { game_.back(); }
 

@@ -1,0 +1,178 @@
+// Levels 5 to 8 with their popup: the pause panel stops the countdown (also
+// when it opens before the countdown starts), the back key removes the pause
+// popup and then leaves, the back key after a replay from the pause panel
+// finds no popup and changes nothing, level 8's dance sound stops whichever
+// way the scene ends, and the banner room.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/BannerRoom.h"
+#include "levels58_scenario.h"
+
+using namespace engine;
+using namespace levels58_test;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+const Vec2 kPauseButton{511, 585};
+const Vec2 kResume{520, 452}, kPauseReplay{730, 350};
+const Vec2 kCompletedReplay{313, 371}, kCompletedMenu{713, 371};
+
+class PopupTest : public ::testing::TestWithParam<LevelCase> {};
+
+}  // namespace
+
+TEST_P(PopupTest, TheCountdownNeverRunsUnderThePausePanel) {
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
+    // As early as touch allows: in level 5 before the countdown has started (3.2 s).
+    s.until(c.touchFrom);
+    s.tap(kPauseButton);
+    ASSERT_EQ(s.popups().size(), 1u);
+    EXPECT_TRUE(mang_push_but);
+    EXPECT_FALSE(isTimerAllowed);
+    EXPECT_TRUE(s.played("Other button.mp3"));
+    s.until(10);
+    EXPECT_EQ(shownPanel(s.popups()[0]), 0);
+    EXPECT_EQ(s.timeLabel()->getString(), "60");
+    EXPECT_FALSE(isTimerAllowed);
+
+    s.tap(kResume);
+    EXPECT_TRUE(isTimerAllowed);
+    s.until(10.2);
+    EXPECT_EQ(s.timeLabel()->getString(), "59") << "it counts again from the resume";
+}
+
+TEST_P(PopupTest, TheBackKeyRemovesThePausePopupThenLeaves) {
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
+    s.until(c.touchFrom + 1);
+    s.tap(kPauseButton);
+    s.until(c.touchFrom + 2.5);
+    std::string shown = s.timeLabel()->getString();
+    size_t scenes = s.game().scenes().size();
+
+    s.back();
+    EXPECT_TRUE(s.popups().empty());
+    EXPECT_FALSE(mang_push_but);
+    EXPECT_TRUE(isTimerAllowed);
+    EXPECT_TRUE(s.game().logged("popu proble=0"));
+    s.until(c.touchFrom + 3.6);
+    EXPECT_NE(s.timeLabel()->getString(), shown) << "the countdown goes on at once";
+    EXPECT_EQ(s.game().scenes().size(), scenes);
+
+    s.back();
+    EXPECT_FALSE(s.level()->isTouchEnabled());
+    EXPECT_TRUE(s.game().logged("popu levlescrenn"));
+    s.wait(1.6);
+    EXPECT_EQ(s.game().lastScene(), "Level_Selection");
+    std::vector<Json> changes = s.trace().ofKind("scene");
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back()["transition"], "fade");
+}
+
+TEST_P(PopupTest, TheBackKeyAfterAReplayFromThePausePanelChangesNothing) {
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
+    s.until(c.touchFrom);
+    s.tap(kPauseButton);
+    s.until(c.touchFrom + 1.1);
+    size_t built = s.game().scenes().size();
+    s.tap(kPauseReplay);
+    ASSERT_EQ(s.game().scenes().size(), built + 1);
+    ASSERT_EQ(s.game().lastScene(), c.name) << "the replay builds the same level anew";
+    s.follow();
+    EXPECT_TRUE(mang_push_but) << "the replay carries the flag into the new level";
+
+    s.trace().clear();
+    size_t scenes = s.game().scenes().size();
+    s.back();
+    s.frames(2);
+    EXPECT_EQ(s.game().scenes().size(), scenes);
+    EXPECT_EQ(s.game().screen<Layer>(), s.level());
+    EXPECT_TRUE(mang_push_but);
+    EXPECT_TRUE(isTimerAllowed);
+    EXPECT_FALSE(s.game().logged("popu levlescrenn"));
+    EXPECT_FALSE(s.game().logged("popu proble=0"));
+
+    // The level plays on: its own pause popup is the one the next back key removes.
+    s.until(c.touchFrom);
+    s.tap(kPauseButton);
+    s.back();
+    EXPECT_TRUE(s.popups().empty());
+    EXPECT_FALSE(mang_push_but);
+    EXPECT_TRUE(s.game().logged("popu proble=0"));
+}
+
+TEST_P(PopupTest, ABannerRoomReportScalesTheLevelFromItsTopInHalfASecond) {
+    LevelScenario s(GetParam());
+    s.frames(1);
+    publishBannerRoom(90);
+    s.frames(1);
+    EXPECT_FALSE(IsScaleWithAnimation.load());
+    EXPECT_EQ(s.level()->getAnchorPoint(), Vec2(0.5f, 1));
+    double asked = s.now();
+    s.until(asked + 0.5);
+    EXPECT_FLOAT_EQ(s.level()->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(s.level()->getScaleY(), 0.91f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels58, PopupTest, ::testing::ValuesIn(levelCases()), LevelName());
+
+// ---- level 8's dance sound at the end of the scene --------------------------------------------
+
+namespace {
+
+enum class Road { BackKey, Replay, Menu };
+
+struct RoadCase {
+    std::string name;
+    Road road;
+    std::string nextScene;
+};
+
+void PrintTo(const RoadCase& c, std::ostream* out) { *out << c.name; }
+
+class DanceSoundTest : public ::testing::TestWithParam<RoadCase> {};
+
+bool anyPlaying(const std::vector<unsigned>& ids) {
+    return std::any_of(ids.begin(), ids.end(), [](unsigned id) { return AudioEngine::shared().isEffectPlaying(id); });
+}
+
+}  // namespace
+
+TEST_P(DanceSoundTest, StopsWhenTheSceneEnds) {
+    const RoadCase& c = GetParam();
+    LevelScenario s(levelCases()[3]);
+    s.level()->setTouchEnabled(true);
+    if (c.road != Road::BackKey) {
+        // Completed at once; its panel has grown in before the first dance sound at 4.5 s.
+        s.frames(1);
+        for (int k = 1; k <= 10; ++k) s.tapPair(k, true);
+    }
+    s.until(kFrame + 4.5 + kFrame);
+    std::vector<unsigned> dances = s.started("ELEPHANT DANCE.mp3");
+    ASSERT_EQ(dances.size(), 1u);
+    ASSERT_TRUE(AudioEngine::shared().isEffectPlaying(dances[0]));
+
+    size_t scenes = s.game().scenes().size();
+    switch (c.road) {
+        case Road::BackKey: s.back(); break;
+        case Road::Replay: s.tap(kCompletedReplay); break;
+        case Road::Menu: s.tap(kCompletedMenu); break;
+    }
+    EXPECT_FALSE(AudioEngine::shared().isEffectPlaying(dances[0])) << "stopped at once";
+    // Through the fade the old scene dances on; whatever it starts ends with it.
+    s.wait(1.6);
+    EXPECT_EQ(s.game().scenes().size(), scenes + 1);
+    EXPECT_EQ(s.game().lastScene(), c.nextScene);
+    EXPECT_FALSE(anyPlaying(s.started("ELEPHANT DANCE.mp3")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels58, DanceSoundTest,
+                         ::testing::Values(RoadCase{"back_key", Road::BackKey, "Level_Selection"},
+                                           RoadCase{"replay", Road::Replay, "phase8"},
+                                           RoadCase{"menu", Road::Menu, "Level_Selection"}),
+                         [](const auto& info) { return info.param.name; });
