@@ -80,7 +80,10 @@ std::optional<Bytes> FileUtils::readFile(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In blocks, not character by character: skeleton files run to 100 KB and are read at every build.
+    Bytes bytes;
+    char block[16384];
+    while (in.read(block, sizeof block) || in.gcount() > 0) bytes.insert(bytes.end(), block, block + in.gcount());
     if (in.bad()) return std::nullopt;
     return bytes;
 }

@@ -175,3 +175,23 @@ TEST_F(SkeletonNodeTest, MissingOrRefusedFilesGiveAnEmptySkeleton) {
     SkeletonNode::create(nobody + ".json", "hero.atlas", 1.0f);
     EXPECT_FALSE(logged(trace, nobody + ".json"));
 }
+
+TEST_F(SkeletonNodeTest, CharactersShareTheirFilesDataOnlyWhileTheFilesAreTheSame) {
+    SkeletonNode* before = SkeletonNode::create("hero.json", "hero.atlas", 1.0f);
+    std::string renamed = skeleton_fixture::kJson;
+    renamed.replace(renamed.find("\"jump\""), 6, "\"leap\"");
+    dir.write("hero.json", renamed);
+    SkeletonNode* after = SkeletonNode::create("hero.json", "hero.atlas", 1.0f);
+    SkeletonNode* again = SkeletonNode::create("hero.json", "hero.atlas", 1.0f);
+    const struct {
+        SkeletonNode* node;
+        bool jump, leap;
+    } cases[] = {{before, true, false}, {after, false, true}, {again, false, true}};
+    for (const auto& c : cases) {
+        c.node->setAnimation(0, "jump", false);
+        EXPECT_EQ(c.node->getAnimationState().current(0).has_value(), c.jump);
+        c.node->clearTrack(0);
+        c.node->setAnimation(0, "leap", false);
+        EXPECT_EQ(c.node->getAnimationState().current(0).has_value(), c.leap);
+    }
+}
