@@ -26,6 +26,35 @@ void releaseAll(std::vector<FiniteTimeAction*>& actions) {
     actions.clear();
 }
 
+enum class ChildStep { Finished, Paused, Halted };
+
+// Gives `child` up to `left` ticks of time, starting it first if it is not
+// running; a child that uses up its time is stopped, and `left` keeps what is
+// over for whatever comes next.
+ChildStep runChild(const Action* owner, FiniteTimeAction* child, bool& running, Ticks& left, Ticks* ownerElapsed) {
+    if (!running) {
+        running = true;
+        child->startWithTarget(owner->getTarget());
+        if (halted(owner)) return ChildStep::Halted;
+    }
+    Ticks room = child->remainingTicks();
+    Ticks used = std::min(left, room);
+    child->step(used);
+    if (ownerElapsed) *ownerElapsed += used;
+    left -= used;
+    if (halted(owner)) return ChildStep::Halted;
+    if (used < room) return ChildStep::Paused;
+    running = false;
+    child->stop();
+    return halted(owner) ? ChildStep::Halted : ChildStep::Finished;
+}
+
+// An eased or otherwise remapped progress t, turned into the ticks still to run.
+Ticks ticksToReach(float t, Ticks duration, Ticks elapsed) {
+    Ticks target = static_cast<Ticks>(std::clamp(t, 0.0f, 1.0f) * static_cast<double>(duration));
+    return target > elapsed ? target - elapsed : 0;
+}
+
 template <class T>
 T* autoreleased(T* object) {
     object->autorelease();
@@ -58,29 +87,13 @@ void Sequence::startWithTarget(Node* target) {
 void Sequence::step(Ticks dt) {
     Ticks left = std::max<Ticks>(0, dt);
     while (index_ < actions_.size()) {
-        FiniteTimeAction* current = actions_[index_];
-        if (!childStarted_) {
-            childStarted_ = true;
-            current->startWithTarget(target_);
-            if (halted(this)) return;
-        }
-        Ticks room = current->remainingTicks();
-        Ticks used = std::min(left, room);
-        current->step(used);
-        elapsed_ += used;
-        left -= used;
-        if (used < room || halted(this)) return;
-        // The child has had its time: it stops, and what is left goes to the next one.
-        childStarted_ = false;
+        if (runChild(this, actions_[index_], childStarted_, left, &elapsed_) != ChildStep::Finished) return;
         ++index_;
-        current->stop();
-        if (halted(this)) return;
     }
 }
 
 void Sequence::update(float t) {
-    Ticks target = static_cast<Ticks>(std::clamp(t, 0.0f, 1.0f) * static_cast<double>(duration_));
-    if (target > elapsed_) step(target - elapsed_);
+    if (Ticks more = ticksToReach(t, duration_, elapsed_)) step(more);
 }
 
 void Sequence::stop() {
@@ -145,8 +158,7 @@ bool Spawn::isDone() const {
 }
 
 void Spawn::update(float t) {
-    Ticks target = static_cast<Ticks>(std::clamp(t, 0.0f, 1.0f) * static_cast<double>(duration_));
-    if (target > elapsed_) step(target - elapsed_);
+    if (Ticks more = ticksToReach(t, duration_, elapsed_)) step(more);
 }
 
 void Spawn::stop() {
@@ -198,27 +210,13 @@ void Repeat::startWithTarget(Node* target) {
 void Repeat::step(Ticks dt) {
     Ticks left = std::max<Ticks>(0, dt);
     while (done_ < times_) {
-        if (!innerRunning_) {
-            innerRunning_ = true;
-            inner_->startWithTarget(target_);
-            if (halted(this)) return;
-        }
-        Ticks room = inner_->remainingTicks();
-        Ticks used = std::min(left, room);
-        inner_->step(used);
-        elapsed_ += used;
-        left -= used;
-        if (used < room || halted(this)) return;
-        innerRunning_ = false;
+        if (runChild(this, inner_, innerRunning_, left, &elapsed_) != ChildStep::Finished) return;
         ++done_;
-        inner_->stop();
-        if (halted(this)) return;
     }
 }
 
 void Repeat::update(float t) {
-    Ticks target = static_cast<Ticks>(std::clamp(t, 0.0f, 1.0f) * static_cast<double>(duration_));
-    if (target > elapsed_) step(target - elapsed_);
+    if (Ticks more = ticksToReach(t, duration_, elapsed_)) step(more);
 }
 
 void Repeat::stop() {
@@ -257,19 +255,7 @@ void RepeatForever::step(Ticks dt) {
     // A zero-length body runs once a frame rather than forever within one.
     bool zeroLength = inner_->durationTicks() == 0;
     for (;;) {
-        if (!innerRunning_) {
-            innerRunning_ = true;
-            inner_->startWithTarget(target_);
-            if (halted(this)) return;
-        }
-        Ticks room = inner_->remainingTicks();
-        Ticks used = std::min(left, room);
-        inner_->step(used);
-        left -= used;
-        if (used < room || halted(this)) return;
-        innerRunning_ = false;
-        inner_->stop();
-        if (halted(this)) return;
+        if (runChild(this, inner_, innerRunning_, left, nullptr) != ChildStep::Finished) return;
         // Extra time carries over into the next pass, which starts now.
         innerRunning_ = true;
         inner_->startWithTarget(target_);
