@@ -48,7 +48,6 @@ constexpr int kRedFrom = 20;
 constexpr float kTimerStartDelay = 3.0f;
 constexpr float kInstructionDelay = 0.7f;
 constexpr float kTouchOnDelay = 3.0f;
-constexpr int kPopupZ = 500;
 
 Vec2 placed(Vec2 design) {
     DesignFactors f = DesignFactors::current();
