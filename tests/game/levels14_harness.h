@@ -23,6 +23,7 @@
 #include "engine/scene/SkeletonNode.h"
 #include "engine/scene/Sprite.h"
 #include "levels/phase_1_2_3_4.h"
+#include "screens/poping.h"
 
 namespace levels14 {
 
@@ -95,6 +96,32 @@ inline bool hasChild(const Node* parent, const Node* child) {
 inline Node* runningLayer() {
     Scene* s = Director::shared().getRunningScene();
     return s && !s->getChildren().empty() ? s->getChildren().front() : nullptr;
+}
+
+// The popup's panels, its children in the order it builds them.
+enum class Panel { Pause = 0, Failed = 1, Completed = 2, None = -1 };
+inline const char* panelName(Panel p) {
+    switch (p) {
+    case Panel::Pause: return "pause";
+    case Panel::Failed: return "failed";
+    case Panel::Completed: return "completed";
+    default: return "none";
+    }
+}
+// The panel of `popup` that has grown in (scale above 0), or None.
+inline Panel shownPanel(const poping* popup) {
+    if (!popup) return Panel::None;
+    const auto& panels = popup->getChildren();
+    for (size_t i = 0; i < panels.size() && i < 3; ++i)
+        if (panels[i]->getScale() > 0) return static_cast<Panel>(i);
+    return Panel::None;
+}
+// The popups that are children of the level, oldest first.
+inline std::vector<poping*> popupsOf(const Node* level) {
+    std::vector<poping*> out;
+    for (Node* c : level->getChildren())
+        if (auto* p = dynamic_cast<poping*>(c)) out.push_back(p);
+    return out;
 }
 
 class LevelTest : public ::testing::Test {
