@@ -1,12 +1,13 @@
 #include "screens/LevelSceneTable.h"
 
 #include "engine/core/Log.h"
+#include "levels/phase_1_2_3_4.h"
 
 namespace {
 
 // A class's scene operation goes in its row once the class is in the library.
 const LevelSceneRow kRows[] = {
-    {1, 4, "phase_1_2_3_4", nullptr},
+    {1, 4, "phase_1_2_3_4", &phase_1_2_3_4::scene},
     {5, 5, "phase5", nullptr},
     {6, 6, "Phase6", nullptr},
     {7, 7, "phase7", nullptr},
