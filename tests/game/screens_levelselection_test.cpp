@@ -208,7 +208,10 @@ TEST_F(LevelSelectionTest, APickOfEveryLevelOpensItsClassOneSecondLater) {
         EXPECT_TRUE(s().trace().ofKind("scene").empty());
         EXPECT_TRUE(s().hostCalls().empty());
         s().untilSceneTime(pickedAt + 1.0);
-        EXPECT_EQ(s().hostCalls(), std::vector<std::string>{"GameActivity.hideMore"});
+        // The screen's own call first; a level scene built then makes the calls of its build.
+        std::vector<std::string> calls = s().hostCalls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls[0], "GameActivity.hideMore");
         std::vector<Json> scenes = s().trace().ofKind("scene");
         if (row->scene) {
             ASSERT_EQ(scenes.size(), 1u);
@@ -216,6 +219,7 @@ TEST_F(LevelSelectionTest, APickOfEveryLevelOpensItsClassOneSecondLater) {
             EXPECT_EQ(scenes[0]["transition"], "fade");
         } else {
             EXPECT_TRUE(scenes.empty()) << "a class not built yet changes nothing";
+            EXPECT_EQ(calls.size(), 1u);
             char text[96];
             std::snprintf(text, sizeof text, "Level %d: its scene class %s is not built yet", level, classes[level]);
             EXPECT_TRUE(s().logged(text));
