@@ -19,7 +19,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             return;
         }
     action->retain();
-    entries_.push_back({target, action, paused});
+    entries_.push_back({target, action, paused, Clock::now()});
     action->startWithTarget(target);
 }
 
@@ -83,21 +83,35 @@ void ActionManager::pauseTarget(Node* target) {
 
 void ActionManager::resumeTarget(Node* target) {
     for (Entry& e : entries_)
-        if (e.target == target) e.paused = false;
+        if (e.target == target && e.paused) {
+            e.paused = false;
+            e.countFrom = Clock::now();
+        }
+}
+
+bool ActionManager::stepHalted() const {
+    return stepping_ != kNone && (entries_[stepping_].dead || entries_[stepping_].paused);
 }
 
 void ActionManager::update(Ticks dt) {
     ++updating_;
+    // Actions run during this frame (past `count`, or added or resumed at this
+    // very time by the actions before them) first step on the next frame.
     const size_t count = entries_.size();
+    const Ticks now = Clock::now();
     for (size_t i = 0; i < count; ++i) {
         if (entries_[i].dead || entries_[i].paused) continue;
+        if (dt > 0 && entries_[i].countFrom == now) continue;
         Node* target = entries_[i].target;
         Action* action = entries_[i].action;
         // The step may free the node (a callback removing it); keep both alive until it returns.
         target->retain();
         action->retain();
+        stepping_ = i;
         action->step(dt);
-        if (!entries_[i].dead && action->isDone()) kill(entries_[i], true);
+        stepping_ = kNone;
+        // A step that paused its own node (took it out of the scene) is not done yet.
+        if (!entries_[i].dead && !entries_[i].paused && action->isDone()) kill(entries_[i], true);
         action->release();
         target->release();
     }

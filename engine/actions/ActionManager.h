@@ -32,12 +32,16 @@ public:
 
     void update(Ticks dt);
     void reset();
+    // True while an action steps if game code run by that step has stopped or
+    // removed it, or paused its node: composite actions then go no further.
+    bool stepHalted() const;
 
 private:
     struct Entry {
         Node* target;
         Action* action;  // retained
         bool paused;
+        Ticks countFrom;  // the clock when it was added or last resumed: it runs from then
         bool dead = false;
     };
     void kill(Entry& e, bool callStop);
@@ -46,6 +50,8 @@ private:
     std::vector<Entry> entries_;
     int updating_ = 0;
     bool needsPurge_ = false;
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t stepping_ = kNone;  // the entry whose action is stepping
 };
 
 }  // namespace engine

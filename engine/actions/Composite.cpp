@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/actions/ActionManager.h"
+
 namespace engine {
 namespace {
+
+// Game code run by a child (a call-back) has stopped this action, or removed
+// or paused its node: the composite goes no further in this step.
+bool halted(const Action* composite) { return composite->isStopped() || ActionManager::shared().stepHalted(); }
 
 std::vector<FiniteTimeAction*> retainAll(const std::vector<FiniteTimeAction*>& in) {
     std::vector<FiniteTimeAction*> out;
@@ -18,6 +24,35 @@ std::vector<FiniteTimeAction*> retainAll(const std::vector<FiniteTimeAction*>& i
 void releaseAll(std::vector<FiniteTimeAction*>& actions) {
     for (FiniteTimeAction* a : actions) a->release();
     actions.clear();
+}
+
+enum class ChildStep { Finished, Paused, Halted };
+
+// Gives `child` up to `left` ticks of time, starting it first if it is not
+// running; a child that uses up its time is stopped, and `left` keeps what is
+// over for whatever comes next.
+ChildStep runChild(const Action* owner, FiniteTimeAction* child, bool& running, Ticks& left, Ticks* ownerElapsed) {
+    if (!running) {
+        running = true;
+        child->startWithTarget(owner->getTarget());
+        if (halted(owner)) return ChildStep::Halted;
+    }
+    Ticks room = child->remainingTicks();
+    Ticks used = std::min(left, room);
+    child->step(used);
+    if (ownerElapsed) *ownerElapsed += used;
+    left -= used;
+    if (halted(owner)) return ChildStep::Halted;
+    if (used < room) return ChildStep::Paused;
+    running = false;
+    child->stop();
+    return halted(owner) ? ChildStep::Halted : ChildStep::Finished;
+}
+
+// An eased or otherwise remapped progress t, turned into the ticks still to run.
+Ticks ticksToReach(float t, Ticks duration, Ticks elapsed) {
+    Ticks target = static_cast<Ticks>(std::clamp(t, 0.0f, 1.0f) * static_cast<double>(duration));
+    return target > elapsed ? target - elapsed : 0;
 }
 
 template <class T>
@@ -51,36 +86,21 @@ void Sequence::startWithTarget(Node* target) {
 
 void Sequence::step(Ticks dt) {
     Ticks left = std::max<Ticks>(0, dt);
-    elapsed_ = std::min(duration_, elapsed_ + left);
     while (index_ < actions_.size()) {
-        FiniteTimeAction* current = actions_[index_];
-        if (!childStarted_) {
-            current->startWithTarget(target_);
-            childStarted_ = true;
-        }
-        Ticks room = current->remainingTicks();
-        if (left < room) {
-            current->step(left);
-            return;
-        }
-        current->step(room);
-        left -= room;
-        if (stopped_) return;  // the step's game code stopped this sequence
-        current->stop();
+        if (runChild(this, actions_[index_], childStarted_, left, &elapsed_) != ChildStep::Finished) return;
         ++index_;
-        childStarted_ = false;
-        if (stopped_) return;
     }
 }
 
 void Sequence::update(float t) {
-    Ticks target = static_cast<Ticks>(std::clamp(t, 0.0f, 1.0f) * static_cast<double>(duration_));
-    if (target > elapsed_) step(target - elapsed_);
+    if (Ticks more = ticksToReach(t, duration_, elapsed_)) step(more);
 }
 
 void Sequence::stop() {
-    if (childStarted_ && index_ < actions_.size()) actions_[index_]->stop();
-    childStarted_ = false;
+    if (childStarted_ && index_ < actions_.size()) {
+        childStarted_ = false;  // first, so that a stop that stops this sequence runs once
+        actions_[index_]->stop();
+    }
     ActionInterval::stop();
 }
 
@@ -124,17 +144,21 @@ void Spawn::step(Ticks dt) {
         if (finished_[i]) continue;
         FiniteTimeAction* a = actions_[i];
         a->step(std::min(dt, a->remainingTicks()));
-        if (stopped_) return;
+        if (halted(this)) return;
         if (a->isDone()) {
             finished_[i] = true;
             a->stop();
+            if (halted(this)) return;
         }
     }
 }
 
+bool Spawn::isDone() const {
+    return started_ && std::all_of(finished_.begin(), finished_.end(), [](bool f) { return f; });
+}
+
 void Spawn::update(float t) {
-    Ticks target = static_cast<Ticks>(std::clamp(t, 0.0f, 1.0f) * static_cast<double>(duration_));
-    if (target > elapsed_) step(target - elapsed_);
+    if (Ticks more = ticksToReach(t, duration_, elapsed_)) step(more);
 }
 
 void Spawn::stop() {
@@ -176,36 +200,31 @@ Repeat::~Repeat() {
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     done_ = 0;
-    if (times_ > 0) inner_->startWithTarget(target);
+    innerRunning_ = false;
+    if (times_ > 0) {
+        innerRunning_ = true;
+        inner_->startWithTarget(target);
+    }
 }
 
 void Repeat::step(Ticks dt) {
     Ticks left = std::max<Ticks>(0, dt);
-    elapsed_ = std::min(duration_, elapsed_ + left);
     while (done_ < times_) {
-        Ticks room = inner_->remainingTicks();
-        if (left < room) {
-            inner_->step(left);
-            return;
-        }
-        inner_->step(room);
-        left -= room;
-        if (stopped_) return;
-        inner_->stop();
+        if (runChild(this, inner_, innerRunning_, left, &elapsed_) != ChildStep::Finished) return;
         ++done_;
-        if (stopped_) return;
-        if (done_ < times_) inner_->startWithTarget(target_);
     }
 }
 
 void Repeat::update(float t) {
-    Ticks target = static_cast<Ticks>(std::clamp(t, 0.0f, 1.0f) * static_cast<double>(duration_));
-    if (target > elapsed_) step(target - elapsed_);
+    if (Ticks more = ticksToReach(t, duration_, elapsed_)) step(more);
 }
 
 void Repeat::stop() {
-    if (started_ && done_ < times_) inner_->stop();
     done_ = times_;
+    if (innerRunning_) {
+        innerRunning_ = false;
+        inner_->stop();
+    }
     ActionInterval::stop();
 }
 
@@ -227,6 +246,7 @@ RepeatForever::~RepeatForever() {
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
+    innerRunning_ = true;
     inner_->startWithTarget(target);
 }
 
@@ -235,23 +255,19 @@ void RepeatForever::step(Ticks dt) {
     // A zero-length body runs once a frame rather than forever within one.
     bool zeroLength = inner_->durationTicks() == 0;
     for (;;) {
-        Ticks room = inner_->remainingTicks();
-        if (left < room) {
-            inner_->step(left);
-            return;
-        }
-        inner_->step(room);
-        left -= room;
-        if (stopped_) return;
-        inner_->stop();
-        if (stopped_) return;
-        inner_->startWithTarget(target_);  // extra time carries over into the next pass
-        if (zeroLength) return;
+        if (runChild(this, inner_, innerRunning_, left, nullptr) != ChildStep::Finished) return;
+        // Extra time carries over into the next pass, which starts now.
+        innerRunning_ = true;
+        inner_->startWithTarget(target_);
+        if (zeroLength || halted(this)) return;
     }
 }
 
 void RepeatForever::stop() {
-    if (!stopped_) inner_->stop();
+    if (innerRunning_) {
+        innerRunning_ = false;
+        inner_->stop();
+    }
     Action::stop();
 }
 

@@ -20,6 +20,8 @@ public:
     void step(Ticks dt) override;
     void update(float t) override;
     void stop() override;
+    // Done once every child has run and stopped.
+    bool isDone() const override { return started_ && index_ >= actions_.size(); }
     Sequence* clone() const override;
     Sequence* reverse() const override;
 
@@ -38,6 +40,7 @@ public:
     void step(Ticks dt) override;
     void update(float t) override;
     void stop() override;
+    bool isDone() const override;
     Spawn* clone() const override;
     Spawn* reverse() const override;
 
@@ -62,6 +65,7 @@ private:
     FiniteTimeAction* inner_ = nullptr;
     unsigned times_ = 0;
     unsigned done_ = 0;
+    bool innerRunning_ = false;  // started and not yet stopped
 };
 
 class RepeatForever : public Action {
@@ -77,6 +81,7 @@ public:
 
 private:
     FiniteTimeAction* inner_ = nullptr;
+    bool innerRunning_ = false;
 };
 
 class DelayTime : public ActionInterval {

@@ -95,7 +95,11 @@ void RotateTo::startWithTarget(Node* target) {
     if (delta_ > 180) delta_ -= 360;
     if (delta_ < -180) delta_ += 360;
 }
-void RotateTo::update(float t) { target_->setRotation(start_ + delta_ * t); }
+void RotateTo::update(float t) {
+    // Ends on the angle asked for (the short way round may have passed through its equivalent).
+    if (t == 1.0f) target_->setRotation(end_);
+    else target_->setRotation(start_ + delta_ * t);
+}
 
 RotateBy* RotateBy::create(float duration, float degrees) {
     auto* a = make<RotateBy>(duration);
@@ -118,10 +122,14 @@ JumpBy* JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getPosition();
+    final_ = start_ + delta_;
 }
 void JumpBy::update(float t) {
+    if (t == 1.0f) {
+        target_->setPosition(final_);
+        return;
+    }
     float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
-    if (t >= 1.0f) frac = 0;
     float y = height_ * 4 * frac * (1 - frac);
     target_->setPosition(start_.x + delta_.x * t, start_.y + delta_.y * t + y);
 }
@@ -136,6 +144,7 @@ JumpTo* JumpTo::create(float duration, Vec2 position, float height, int jumps) {
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);
     delta_ = end_ - start_;
+    final_ = end_;
 }
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {

@@ -90,7 +90,7 @@ public:
     JumpBy* reverse() const override { return create(getDuration(), {-delta_.x, -delta_.y}, height_, jumps_); }
 
 protected:
-    Vec2 delta_, start_;
+    Vec2 delta_, start_, final_;
     float height_ = 0;
     int jumps_ = 1;
 };

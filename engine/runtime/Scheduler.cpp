@@ -27,7 +27,7 @@ void Scheduler::schedule(Node* target, const SelectorKey& key, Callback callback
         existing->interval = interval;
         return;
     }
-    Entry e{target, key, std::move(callback), interval, repeat, delay, 0, delay > 0, paused};
+    Entry e{target, key, std::move(callback), interval, repeat, delay, 0, delay > 0, paused, Clock::now()};
     entries_.push_back(std::move(e));
 }
 
@@ -59,15 +59,22 @@ void Scheduler::pauseTarget(Node* target) {
 
 void Scheduler::resumeTarget(Node* target) {
     for (Entry& e : entries_)
-        if (e.target == target) e.paused = false;
+        if (e.target == target && e.paused) {
+            e.paused = false;
+            e.countFrom = Clock::now();
+        }
 }
 
 void Scheduler::update(Ticks dt) {
     ++updating_;
     // Schedules added by the callbacks below sit past `count` and wait for the next frame.
+    // So do schedules made or resumed at this very time (by the frame's actions):
+    // they have had none of this frame's time.
     const size_t count = entries_.size();
+    const Ticks now = Clock::now();
     for (size_t i = 0; i < count; ++i) {
         if (entries_[i].dead || entries_[i].paused) continue;
+        if (dt > 0 && entries_[i].countFrom == now) continue;
         entries_[i].elapsed += dt;
         for (;;) {
             Entry& e = entries_[i];  // re-taken: callbacks may grow the vector
@@ -89,7 +96,8 @@ void Scheduler::update(Ticks dt) {
             target->retain();
             callback(seconds);
             target->release();
-            if (everyFrame || last) break;
+            // Every-frame callbacks (also one whose delay just ended) run once a frame.
+            if (last || entries_[i].interval == 0) break;  // re-taken: the vector may have grown
         }
     }
     --updating_;

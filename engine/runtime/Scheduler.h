@@ -53,6 +53,7 @@ private:
         Ticks elapsed = 0;
         bool waitingDelay;
         bool paused;
+        Ticks countFrom = 0;  // the clock when it was made or last resumed: it counts from then
         bool dead = false;
     };
     Entry* find(const Node* target, const SelectorKey& key);

@@ -8,6 +8,9 @@ namespace engine {
 
 void TouchDispatcher::insert(Handler h) {
     auto& list = h.targeted ? targeted_ : standard_;
+    // A delegate gets each touch once: registering it again changes nothing.
+    for (const Handler& o : list)
+        if (!o.dead && o.targeted == h.targeted && o.standard == h.standard) return;
     h.order = ++nextOrder_;
     // Ascending priority; the newest first among equals.
     auto at = std::find_if(list.begin(), list.end(), [&h](const Handler& o) { return o.priority >= h.priority; });

@@ -50,8 +50,9 @@ void Layer::onEnter() {
 }
 
 void Layer::onExit() {
-    if (touchEnabled_) Director::shared().touchDispatcher().removeDelegate(this);
-    if (keypadEnabled_) Director::shared().keypadDispatcher().removeDelegate(this);
+    // Whatever registered it (the flags, or game code by hand), a layer out of the running scene hears nothing.
+    Director::shared().touchDispatcher().removeDelegate(this);
+    Director::shared().keypadDispatcher().removeDelegate(this);
     Node::onExit();
 }
 

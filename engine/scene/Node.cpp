@@ -10,6 +10,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/runtime/Touch.h"
+#include "engine/scene/Grid.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,7 @@ Node::~Node() {
         child->parent_ = nullptr;
         child->release();
     }
+    if (grid_) grid_->release();
     --liveNodes;
 }
 
@@ -201,6 +203,13 @@ void Node::pauseSchedulerAndActions() {
 void Node::resumeSchedulerAndActions() {
     Scheduler::shared().resumeTarget(this);
     ActionManager::shared().resumeTarget(this);
+}
+
+void Node::setGrid(Grid* grid) {
+    if (grid == grid_) return;
+    if (grid) grid->retain();
+    if (grid_) grid_->release();
+    grid_ = grid;
 }
 
 void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {

@@ -23,6 +23,7 @@
 namespace engine {
 
 class Action;
+class Grid;
 class Touch;
 
 class Node : public Ref {
@@ -147,6 +148,10 @@ public:
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
+    // The vertex grid the node is drawn through while a grid effect runs (retained); null draws it flat.
+    void setGrid(Grid* grid);
+    Grid* getGrid() const { return grid_; }
+
     // Drawing: children with z < 0, then the node itself, then the others.
     virtual void visit(DrawList& list, const AffineTransform& parentToWorld);
     virtual void draw(DrawList&, const AffineTransform& /*nodeToWorld*/) {}
@@ -183,6 +188,7 @@ protected:
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     bool running_ = false;
+    Grid* grid_ = nullptr;
     mutable bool transformDirty_ = true;
     mutable AffineTransform transform_;
 };

@@ -1,6 +1,7 @@
 // A node that shows a picture. Its content size is the picture's size; a
 // later change of picture keeps the content size (and so the bounding box),
-// and the new picture is drawn stretched over it.
+// and the new picture is drawn stretched over it. With a grid (Node::setGrid)
+// it is drawn cell by cell between the grid's displaced vertices.
 #pragma once
 
 #include <string>
@@ -16,7 +17,7 @@ public:
     // A sprite with no picture (size 0).
     static Sprite* create();
     bool initWithFile(const std::string& fileName);
-    bool init() override { return true; }
+    bool init() override;
 
     // Shows another picture, keeping the content size.
     void setTexture(const std::string& fileName);

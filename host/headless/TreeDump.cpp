@@ -12,6 +12,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/SkeletonNode.h"
 #include "engine/scene/Sprite.h"
 
 namespace headless {
@@ -57,6 +58,7 @@ Json gameClass(const Node* node) {
 Json pictureOf(const Node* node) {
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(node))
         if (!sprite->getPictureName().empty()) return sprite->getPictureName();
+    if (auto* skeleton = dynamic_cast<const engine::SkeletonNode*>(node)) return skeleton->getSkeletonFile();
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Trace.h"
 #include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/SkeletonNode.h"
 #include "engine/scene/Sprite.h"
 #include "host/headless/Runner.h"
 #include "host/headless/TreeDump.h"
@@ -36,6 +37,15 @@ protected:
 Json box(double x, double y, double w, double h) { return Json::array({x, y, w, h}); }
 
 }  // namespace
+
+TEST_F(DumpTest, ASkeletonShowsTheFileItWasMadeFrom) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::SkeletonNode::create("dump_boy.json", "dump_boy.atlas", 1.0f));
+    Json nodes = dumpNodes(scene);
+    ASSERT_EQ(nodes.size(), 2u);
+    EXPECT_EQ(nodes[1]["type"], "SkeletonNode");
+    EXPECT_EQ(nodes[1]["picture"], "dump_boy.json");
+}
 
 TEST_F(DumpTest, ListsEveryNodeInDrawingOrderWithItsFields) {
     engine::Scene* scene = engine::Scene::create();
