@@ -2,8 +2,15 @@
 // program plays it from a script (full_road.script): splash, title, play,
 // level selection, level 1, pause, resume, pause again, menu, the level
 // selection again and its back key to the title. The trace shows each scene
-// and each screen's report in order, and a tree dump on every screen.
+// and each screen's report in order, and a tree dump on every screen; played
+// in this process with a renderer, every `screenshot` line gives a picture.
+#include <set>
+
 #include "ScenarioSupport.h"
+#include "engine/render/HeadlessGL.h"
+#include "engine/render/ImageEncode.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Layer.h"
 
 using namespace scenario;
 
@@ -79,4 +86,67 @@ TEST(FullRoad, SplashTitleLevelSelectionLevelOnePauseResumeMenuAndBackToTheTitle
     for (const Json& e : run.trace)
         if (e["kind"] == "host" && e["method"] == "showInterstitialAd") ++ads;
     EXPECT_EQ(ads, 2);
+}
+
+namespace {
+
+// The distinct colours of a picture, sampled on a coarse grid.
+size_t colourCount(const engine::Image& image) {
+    std::set<uint32_t> colours;
+    for (int y = 0; y < image.height; y += 16)
+        for (int x = 0; x < image.width; x += 16) {
+            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+            colours.insert(static_cast<uint32_t>(p[0] >> 3) << 10 | static_cast<uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
+        }
+    return colours.size();
+}
+
+}  // namespace
+
+// The same script in this process, the frame drawn through the GLES2 renderer on a
+// surfaceless context at each `screenshot` line and saved as a PNG (kept in the build
+// tree for a look: full_road/*.png).
+TEST(FullRoad, EveryScreenOfTheRoadIsDrawnIntoAScreenshot) {
+    std::unique_ptr<engine::HeadlessGL> gl = engine::HeadlessGL::create(1024, 768);
+    ASSERT_NE(gl, nullptr) << engine::HeadlessGL::lastError();
+    engine::Renderer renderer;
+    ASSERT_TRUE(renderer.init());
+    headless::ScriptResult script = headless::loadScript(VQ_SCENARIO_SCRIPTS "/full_road.script");
+    ASSERT_TRUE(script.ok()) << script.error;
+    const std::filesystem::path shots = std::filesystem::path(VQ_FULL_ROAD_SHOTS);
+    std::filesystem::create_directories(shots);
+
+    GameRun run;
+    run.start();
+    struct Shot {
+        std::string file, screen;
+        engine::Image image;
+    };
+    std::vector<Shot> taken;
+    for (const headless::Command& c : script.script.commands) {
+        if (c.kind != headless::CommandKind::Screenshot) {
+            run.runner->execute(c);
+            continue;
+        }
+        engine::DrawList list;
+        engine::Director::shared().drawScene(list);
+        renderer.drawFrame(list, {1024, 768});
+        engine::Scene* scene = engine::Director::shared().getRunningScene();
+        taken.push_back({c.name, scene->getChildren().front()->className(), gl->capture()});
+        EXPECT_TRUE(engine::savePng((shots / c.name).string(), taken.back().image)) << c.name;
+    }
+
+    const char* const screens[] = {"SplashScreen",  "Main_Screen",   "Level_Selection", "phase_1_2_3_4",
+                                   "phase_1_2_3_4", "phase_1_2_3_4", "Level_Selection", "Main_Screen"};
+    ASSERT_EQ(taken.size(), std::size(screens));
+    for (size_t i = 0; i < taken.size(); ++i) {
+        SCOPED_TRACE(taken[i].file);
+        EXPECT_EQ(taken[i].screen, screens[i]);
+        EXPECT_EQ(taken[i].image.width, 1024);
+        EXPECT_EQ(taken[i].image.height, 768);
+        EXPECT_GT(colourCount(taken[i].image), 8u) << "a screen of pictures, not a blank frame";
+        if (i > 0) {
+            EXPECT_NE(taken[i].image.rgba, taken[i - 1].image.rgba) << "the same frame as the screen before";
+        }
+    }
 }
