@@ -101,8 +101,6 @@ void Renderer::draw(const DrawList& list, Size viewport, Size design, bool opaqu
     glClearColor(0, 0, 0, opaque ? 1.0f : 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     if (design.width <= 0 || design.height <= 0) return;
-    // A frame stays opaque, as a window's surface is: blending must not thin its alpha.
-    if (opaque) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 
     buildBatches(list, frame_);
     if (!frame_.vertices.empty()) {
@@ -133,7 +131,6 @@ void Renderer::draw(const DrawList& list, Size viewport, Size design, bool opaqu
         glDisableVertexAttribArray(shader_.uv);
         glDisableVertexAttribArray(shader_.color);
     }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 }  // namespace engine

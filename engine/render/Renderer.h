@@ -40,7 +40,7 @@ public:
     // Makes the GL objects in the current context if not made yet; false (logged) on failure.
     bool init();
     // A frame into the bound framebuffer: cleared to opaque black, the list drawn over a
-    // viewport of `framePixels` with the design space stretched over it; it stays opaque.
+    // viewport of `framePixels` with the design space stretched over it.
     void drawFrame(const DrawList& list, Size framePixels, Size design = kDesignSize);
     // The list into the bound framebuffer over a `viewport`-pixel viewport showing the
     // `design` rectangle from the origin; cleared to clear black first (render targets).
