@@ -222,11 +222,12 @@ void phase_1_2_3_4::rightSceneryLoop() {
 }
 
 void phase_1_2_3_4::rightDifferenceLoop() {
+    DesignFactors f = DesignFactors::current();
     for (int i = 0; i < kPairs; ++i) {
         Sprite* sprite = Sprite::create(diffImages[i]);
-        DesignFactors f = DesignFactors::current();
         sprite->setPosition(placed(diffPositions[i] + Vec2(kRightOffset, 0)));
         sprite->setScale(f.sx, f.sy);
+        // A missing object's sprite keeps its box while hidden, so a tap on its empty place finds it.
         if (tables->diffs[i].missing()) sprite->setVisible(false);
         addChild(sprite, tables->rightDiffZ);
         rightDiffSprites[i] = sprite;
