@@ -222,11 +222,12 @@ void phase_1_2_3_4::rightSceneryLoop() {
 }
 
 void phase_1_2_3_4::rightDifferenceLoop() {
+    DesignFactors f = DesignFactors::current();
     for (int i = 0; i < kPairs; ++i) {
         Sprite* sprite = Sprite::create(diffImages[i]);
-        DesignFactors f = DesignFactors::current();
         sprite->setPosition(placed(diffPositions[i] + Vec2(kRightOffset, 0)));
         sprite->setScale(f.sx, f.sy);
+        // A missing object's sprite keeps its box while hidden, so a tap on its empty place finds it.
         if (tables->diffs[i].missing()) sprite->setVisible(false);
         addChild(sprite, tables->rightDiffZ);
         rightDiffSprites[i] = sprite;
@@ -256,20 +257,20 @@ ParticleSystem* phase_1_2_3_4::addParticle(const ParticleRow& row) {
     return system;
 }
 
-void phase_1_2_3_4::addCharacters(const CharacterSpec& spec) {
+void phase_1_2_3_4::addCharacters(const CharacterPair& pair) {
     DesignFactors f = DesignFactors::current();
     auto make = [&](const CharacterRow& copy) {
-        SkeletonNode* character = SkeletonNode::create(spec.skeleton, spec.atlas, 1.0f);
+        SkeletonNode* character = SkeletonNode::create(pair.skeleton, pair.atlas, 1.0f);
         character->setSlotsToSetupPose();
-        character->setScale(spec.scale * f.sx, spec.scale * f.sy);
-        character->setTimeScale(spec.timeScale);
+        character->setScale(pair.scale * f.sx, pair.scale * f.sy);
+        character->setTimeScale(pair.timeScale);
         character->setPosition(placed(copy.at));
         addChild(character, copy.z);
-        if (spec.firstAnimation) character->setAnimation(0, spec.firstAnimation, true);
+        if (pair.firstAnimation) character->setAnimation(0, pair.firstAnimation, true);
         return character;
     };
-    leftCharacter = make(spec.left);
-    rightCharacter = make(spec.right);
+    leftCharacter = make(pair.left);
+    rightCharacter = make(pair.right);
 }
 
 void phase_1_2_3_4::instructionSound(float) {

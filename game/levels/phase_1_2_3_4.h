@@ -111,7 +111,7 @@ protected:
                       std::span<const phase_1_2_3_4_data::RowChange> changes);
     engine::ParticleSystem* addParticle(const phase_1_2_3_4_data::ParticleRow& row);
     // Both copies of the level's character pair, left first.
-    void addCharacters(const phase_1_2_3_4_data::CharacterSpec& spec);
+    void addCharacters(const phase_1_2_3_4_data::CharacterPair& pair);
 
     // Taps.
     void storeTouch(const engine::TouchSet& touches);

@@ -57,7 +57,7 @@ const RowChange kSceneryChanges[] = {
     {.row = 6, .z = 3},
 };
 
-const CharacterSpec kBoy{
+const CharacterPair kBoy{
     .skeleton = "front_main_character.json",
     .atlas = "front_main_character.atlas",
     .scale = 0.23f,

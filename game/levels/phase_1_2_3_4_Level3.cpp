@@ -70,7 +70,7 @@ const RowChange kRightChanges[] = {
 constexpr int kBreathingRow = 10;
 constexpr float kBreathSeconds = 3.0f, kBreathLow = 0.9f;
 
-const CharacterSpec kBoy{
+const CharacterPair kBoy{
     .skeleton = "bathroom_charecter.json",
     .atlas = "bathroom_charecter.atlas",
     .scale = 0.3f,

@@ -88,7 +88,7 @@ const ParticleRow kUpperSprays[] = {
     {"GunSparyParticle.plist", {584, 472}, {0.4f, 0.25f}, false, 50},
 };
 
-const CharacterSpec kBoy{
+const CharacterPair kBoy{
     .skeleton = "boy_brush.json",
     .atlas = "boy_brush.atlas",
     .scale = 0.95f,

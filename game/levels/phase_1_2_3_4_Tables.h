@@ -63,7 +63,7 @@ struct CharacterRow {
     int z;
 };
 
-struct CharacterSpec {
+struct CharacterPair {
     const char* skeleton;
     const char* atlas;
     float scale;  // times (sx, sy)
