@@ -53,7 +53,8 @@ public:
 
 private:
     void draw(const DrawList& list, Size viewport, Size design, bool opaque);
-    uint32_t textureFor(const Batch& batch);
+    // Binds the batch's texture (uploading it if needed), or the white one.
+    void bindTextureOf(const Batch& batch);
 
     GlStateCache state_;
     SpriteShader shader_;
