@@ -33,9 +33,9 @@ bool hasExtension(const char* list, const char* name) {
     return false;
 }
 
-// The surfaceless display, initialised on first use and kept for the life of the
-// process: it is one per process anyway, and terminating it would end every context
-// made on it (and Mesa leaks a little on each terminate).
+// The surfaceless display. It is one per process, shared with any other EGL user
+// in it, and never terminated here: that would end every context made on it (and
+// Mesa leaks a little on each terminate).
 EGLDisplay display() {
     static EGLDisplay shared = [] {
         auto getPlatformDisplay =
@@ -44,15 +44,21 @@ EGLDisplay display() {
             fail("eglGetPlatformDisplayEXT is missing");
             return EGL_NO_DISPLAY;
         }
-        EGLDisplay d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        EGLint major = 0, minor = 0;
-        if (d == EGL_NO_DISPLAY || !eglInitialize(d, &major, &minor)) {
-            fail("no surfaceless EGL display");
-            return EGL_NO_DISPLAY;
-        }
-        return d;
+        return getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     }();
     return shared;
+}
+
+// The display, initialised: a no-op when it already is, and a fresh start when
+// another user of it (an SDL window in the same process) terminated it.
+EGLDisplay initialisedDisplay() {
+    EGLDisplay d = display();
+    EGLint major = 0, minor = 0;
+    if (d == EGL_NO_DISPLAY || !eglInitialize(d, &major, &minor)) {
+        fail("no surfaceless EGL display");
+        return EGL_NO_DISPLAY;
+    }
+    return d;
 }
 
 // A GLES2 context with no surface: configless where EGL allows it, else on a pbuffer config.
@@ -80,7 +86,7 @@ std::unique_ptr<HeadlessGL> HeadlessGL::create(int width, int height) {
         errorText() = "frame size must be positive";
         return nullptr;
     }
-    EGLDisplay d = display();
+    EGLDisplay d = initialisedDisplay();
     if (d == EGL_NO_DISPLAY) return nullptr;
     EGLContext context = createContext(d);
     if (context == EGL_NO_CONTEXT) {
@@ -115,13 +121,14 @@ bool HeadlessGL::makeCurrent() {
     return true;
 }
 
-// The frame: an RGBA texture of the frame size behind a framebuffer object.
+// The frame: a texture of the frame size behind a framebuffer object. Like a window's
+// surface it has no alpha channel, so the frame stays opaque whatever is blended on it.
 bool HeadlessGL::makeFrame() {
     glGenTextures(1, &colour_);
     glBindTexture(GL_TEXTURE_2D, colour_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width_, height_, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

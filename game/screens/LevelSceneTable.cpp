@@ -5,12 +5,13 @@
 #include "levels/phase5.h"
 #include "levels/phase7.h"
 #include "levels/phase8.h"
+#include "levels/phase_1_2_3_4.h"
 
 namespace {
 
 // A class's scene operation goes in its row once the class is in the library.
 const LevelSceneRow kRows[] = {
-    {1, 4, "phase_1_2_3_4", nullptr},
+    {1, 4, "phase_1_2_3_4", &phase_1_2_3_4::scene},
     {5, 5, "phase5", &phase5::scene},
     {6, 6, "Phase6", &Phase6::scene},
     {7, 7, "phase7", &phase7::scene},

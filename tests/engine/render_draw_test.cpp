@@ -40,7 +40,6 @@ TEST_F(RenderTest, SpriteShowsItsPictureAtItsPlaceUpright) {
     EXPECT_EQ(at(f, 200, 334), kBlack);
     EXPECT_EQ(pixel(f, 512, 767 - 720), kGreen);  // row 47 from the top
     EXPECT_EQ(pixel(f, 512, 720), kBlack);
-    EXPECT_EQ(pixel(f, 0, 0).a, 255);  // the frame is opaque
 }
 
 TEST_F(RenderTest, FlipsMirrorThePicture) {
@@ -95,6 +94,7 @@ TEST_F(RenderTest, OpacityAndColourTintThePictureOverBlack) {
         s->setOpacity(c.opacity);
         Image f = frame();
         EXPECT_TRUE(near(at(f, 300, 300), c.expected)) << at(f, 300, 300) << " expected " << c.expected;
+        EXPECT_EQ(at(f, 300, 300).a, 255) << "the frame stays opaque, as a window is";
         s->removeFromParent();
     }
 }

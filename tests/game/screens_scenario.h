@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/core/Ticks.h"
 #include "engine/core/Trace.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/Layer.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/temp_dir.h"
@@ -73,10 +75,10 @@ public:
 
     // The host creates the GL surface: the library starts, the splash shows; 0.5 s later the title.
     void startGame() { runner_->start(1024, 768); }
-    // The game started, then `scene` put in place of the splash without a transition.
-    void startWith(engine::Scene* scene) {
+    // The game started, then a scene from `make` put in place of the splash without a transition.
+    void startWith(const std::function<engine::Scene*()>& make) {
         startGame();
-        engine::Director::shared().replaceScene(scene);
+        engine::Director::shared().replaceScene(make());
         runner_->frame();
     }
 
@@ -106,10 +108,12 @@ public:
     // The classes of the scenes that started, in order.
     const std::vector<std::string>& scenes() const { return scenes_; }
     std::string lastScene() const { return scenes_.empty() ? "" : scenes_.back(); }
-    // The running screen's layer (the scene's first child), when it is of class T.
+    // The running screen's layer (the scene's first child; the incoming scene's while a
+    // round fade runs), when it is of class T.
     template <class T>
     T* screen() const {
         engine::Scene* scene = engine::Director::shared().getRunningScene();
+        if (auto* fade = dynamic_cast<engine::TransitionRoundFade*>(scene)) scene = fade->getIncoming();
         if (!scene || scene->getChildren().empty()) return nullptr;
         return dynamic_cast<T*>(scene->getChildren().front());
     }
