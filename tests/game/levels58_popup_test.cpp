@@ -176,3 +176,35 @@ INSTANTIATE_TEST_SUITE_P(Levels58, DanceSoundTest,
                                            RoadCase{"replay", Road::Replay, "phase8"},
                                            RoadCase{"menu", Road::Menu, "Level_Selection"}),
                          [](const auto& info) { return info.param.name; });
+
+// ---- what the levels offer the popup ---------------------------------------------------------
+
+namespace {
+class ContractTest : public ::testing::TestWithParam<LevelCase> {};
+}  // namespace
+
+TEST_P(ContractTest, TheFourHudSpritesGoToThePopup) {
+    LevelScenario s(GetParam());
+    auto* level = dynamic_cast<LevelSceneContract*>(s.level());
+    ASSERT_NE(level, nullptr);
+    LevelHudSprites hud = level->hudSprites();
+    const struct {
+        Sprite* sprite;
+        const char* picture;
+        Vec2 at;
+    } rows[] = {{hud.hintButton, "work_hint.png", {511, 660}},
+                {hud.timerPlate, "timer_blank.png", {511, 734}},
+                {hud.pauseButton, "pause.png", {511, 585}},
+                {hud.scorePlate, "timer_blank.png", {511, 512}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.picture);
+        ASSERT_NE(r.sprite, nullptr);
+        EXPECT_EQ(r.sprite->getParent(), s.level());
+        EXPECT_EQ(r.sprite->getPictureName(), r.picture);
+        EXPECT_PRED2(near, r.sprite->getPosition(), r.at);
+        EXPECT_FLOAT_EQ(r.sprite->getScaleX(), 0.5f);
+        EXPECT_EQ(r.sprite->getZOrder(), 25);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels58, ContractTest, ::testing::ValuesIn(levelCases()), LevelName());
