@@ -4,7 +4,7 @@
 // skeleton character at a design point and keeps it under its object number
 // and side; the level then reaches its objects by number.
 //
-//   const Placement kScene[] = {{kBackground, Side::Left, Kind::Picture, "bg.png", {256, 384}}, ...};
+//   const Placement kScene[] = {picture(kBackground, Side::Left, "bg.png", {256, 384}), ...};
 //   objects.build(*this, kScene);
 //   objects.sprite(kBackground, Side::Left)->...
 #pragma once
