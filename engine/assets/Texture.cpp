@@ -9,7 +9,7 @@ Texture* Texture::createWithPixels(int width, int height, std::vector<uint8_t> r
 }
 
 Texture::~Texture() {
-    if (gpuName != 0 && releaseHook_) releaseHook_(gpuName);
+    if (gpuName != 0 && releaseHook_) releaseHook_(*this);
 }
 
 bool Texture::init(int width, int height, std::vector<uint8_t> rgba) {

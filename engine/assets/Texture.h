@@ -36,13 +36,15 @@ public:
     void setImage(Image image);
     void setFileName(std::string name) { fileName_ = std::move(name); }
 
-    // The renderer's slot: its GPU object name, 0 while none, and whether the pixels
-    // changed since they were last uploaded.
+    // The renderer's slot: its GPU object name, 0 while none, the GL context the name
+    // belongs to (the renderer's count; a name from a lost context is no name), and
+    // whether the pixels changed since they were last uploaded.
     uint32_t gpuName = 0;
+    uint32_t gpuContext = 0;
     bool needsUpload = false;
 
-    // Called with a non-zero gpuName when a texture dies, so the renderer can free it.
-    using GpuReleaseHook = void (*)(uint32_t gpuName);
+    // Called when a texture with a non-zero gpuName dies, so the renderer can free it.
+    using GpuReleaseHook = void (*)(const Texture& dying);
     static void setGpuReleaseHook(GpuReleaseHook hook) { releaseHook_ = hook; }
 
 private:

@@ -21,6 +21,18 @@ std::string classRole(const std::string& classPath) {
     return slash == std::string::npos ? classPath : classPath.substr(slash + 1);
 }
 
+std::optional<std::string> soleStringArgument(const HostArguments& args) {
+    if (args.size() != 1) return std::nullopt;
+    if (const auto* text = std::get_if<std::string>(&args[0])) return *text;
+    return std::nullopt;
+}
+
+Json argumentsJson(const HostArguments& args) {
+    Json out = Json::array();
+    for (const HostArgument& a : args) std::visit([&](const auto& value) { out.push_back(value); }, a);
+    return out;
+}
+
 void traceHostCall(const std::string& classPath, const std::string& method, const std::string& signature,
                    const std::optional<std::string>& arg, bool found, Json extra) {
     Json event = {{"class", classRole(classPath)},

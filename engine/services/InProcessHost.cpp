@@ -56,4 +56,28 @@ std::optional<std::string> InProcessHost::callStaticString(const std::string& cl
     return result;
 }
 
+bool InProcessHost::callStaticWithArguments(const std::string& classPath, const std::string& method,
+                                            const std::string& signature, const HostArguments& args) {
+    Handler handler;
+    bool found = find(Key{classPath, method, signature}, handler);
+    std::optional<std::string> arg = soleStringArgument(args);
+    traceHostCall(classPath, method, signature, arg, found, {{"args", argumentsJson(args)}});
+    if (found && handler) handler(arg);
+    return found;
+}
+
+bool InProcessHost::callOnInstance(const std::string& classPath, const std::string& getter,
+                                   const std::string& getterSignature, const std::string& method,
+                                   const std::string& signature) {
+    Handler getHandler, callHandler;
+    bool gotten = find(Key{classPath, getter, getterSignature}, getHandler);
+    traceHostCall(classPath, getter, getterSignature, std::nullopt, gotten);
+    if (!gotten) return false;
+    if (getHandler) getHandler(std::nullopt);
+    bool found = find(Key{classPath, method, signature}, callHandler);
+    traceHostCall(classPath, method, signature, std::nullopt, found, {{"instance", true}});
+    if (found && callHandler) callHandler(std::nullopt);
+    return found;
+}
+
 }  // namespace engine

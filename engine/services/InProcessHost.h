@@ -1,7 +1,8 @@
 // The host's Java side as the Linux hosts see it: a table of the methods the
 // host offers (class path, name, descriptor), each with an optional handler.
 // Calls are looked up exactly as JNI would and traced the same way; a method
-// left out of the table (or removed) shows the not-found path.
+// left out of the table (or removed) shows the not-found path. Instance
+// methods are defined on their class like static ones.
 //
 //   InProcessHost host;
 //   host.define(package + "/GameActivity", "showMore", "()L" + package + "/GameActivity;");
@@ -22,7 +23,7 @@ namespace engine {
 
 class InProcessHost : public HostBridge {
 public:
-    // Sees the call's string argument (if any); its result is what a String method returns.
+    // Sees the call's sole String argument (if any); its result is what a String method returns.
     using Handler = std::function<std::optional<std::string>(const std::optional<std::string>& arg)>;
 
     // Offers a static method from now on.
@@ -37,6 +38,10 @@ public:
                     const std::optional<std::string>& arg = std::nullopt) override;
     std::optional<std::string> callStaticString(const std::string& classPath, const std::string& method,
                                                 const std::string& signature) override;
+    bool callStaticWithArguments(const std::string& classPath, const std::string& method,
+                                 const std::string& signature, const HostArguments& args) override;
+    bool callOnInstance(const std::string& classPath, const std::string& getter, const std::string& getterSignature,
+                        const std::string& method, const std::string& signature) override;
 
 private:
     using Key = std::tuple<std::string, std::string, std::string>;

@@ -91,6 +91,28 @@ std::string JniHelper::toString(JNIEnv* env, jstring text) {
     return utf16ToUtf8(units);
 }
 
+int JniHelper::registerNatives(JNIEnv* env, const std::string& classPath, const JNINativeMethod* methods,
+                               size_t count) {
+    if (!env) return 0;
+    jclass cls = env->FindClass(classPath.c_str());
+    if (clearPendingException(env, "FindClass " + classPath) || !cls) {
+        if (cls) env->DeleteLocalRef(cls);
+        log("JNI: no class %s; its natives are not bound", classPath.c_str());
+        return 0;
+    }
+    int bound = 0;
+    for (size_t i = 0; i < count; ++i) {
+        jint status = env->RegisterNatives(cls, &methods[i], 1);
+        bool threw = clearPendingException(env, std::string("RegisterNatives ") + methods[i].name);
+        if (status == JNI_OK && !threw)
+            ++bound;
+        else
+            log("JNI: %s has no native %s%s", classPath.c_str(), methods[i].name, methods[i].signature);
+    }
+    env->DeleteLocalRef(cls);
+    return bound;
+}
+
 bool JniHelper::clearPendingException(JNIEnv* env, const std::string& during) {
     if (!env->ExceptionCheck()) return false;
     env->ExceptionDescribe();  // the Java stack trace, on standard error

@@ -45,6 +45,12 @@ public:
     // The text of a Java string as UTF-8 ("" for null).
     static std::string toString(JNIEnv* env, jstring text);
 
+    // Binds native methods of a Java class one at a time, so one the class
+    // lacks does not keep the others out; a missing class binds none. Clears
+    // every exception this raises. Returns how many were bound.
+    static int registerNatives(JNIEnv* env, const std::string& classPath, const JNINativeMethod* methods,
+                               size_t count);
+
     // Describes and clears a pending Java exception; true when there was one.
     static bool clearPendingException(JNIEnv* env, const std::string& during);
 };

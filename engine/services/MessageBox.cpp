@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/core/Trace.h"
+#include "engine/services/HostBridge.h"
 #include "engine/services/RenderThreadQueue.h"
 
 namespace engine {
@@ -30,6 +31,13 @@ void showMessageBox(const std::string& title, const std::string& text) {
 void setMessageBoxPresenter(MessageBoxPresenter p) {
     std::lock_guard lock(presenterMutex);
     presenter = std::move(p);
+}
+
+MessageBoxPresenter javaMessageBoxPresenter(const std::string& classPath) {
+    return [classPath](const std::string& title, const std::string& text) {
+        HostBridge::current().callStaticWithArguments(classPath, "showMessageBox",
+                                                      "(Ljava/lang/String;Ljava/lang/String;)V", {title, text});
+    };
 }
 
 }  // namespace engine

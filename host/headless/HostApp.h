@@ -1,7 +1,7 @@
 // The game's entry points as the headless host calls them: the GL surface
 // created (start), the app sent to the background and brought back, the GL
 // context lost and made again, and the callbacks of the host's Java side.
-// The game implements this; until it does, DemoApp stands in.
+// GameApp implements it over the library's entry points.
 #pragma once
 
 #include <functional>

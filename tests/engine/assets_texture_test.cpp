@@ -151,7 +151,7 @@ TEST(Texture, MadeFromRawPixelsWhenTheSizeMatches) {
 
 namespace {
 std::vector<uint32_t> releasedNames;
-void recordRelease(uint32_t name) { releasedNames.push_back(name); }
+void recordRelease(const Texture& dying) { releasedNames.push_back(dying.gpuName); }
 }  // namespace
 
 TEST(Texture, DyingTextureHandsItsGpuNameToTheRenderer) {

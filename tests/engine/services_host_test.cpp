@@ -76,6 +76,49 @@ TEST_F(InProcessHostTest, ARemovedMethodShowsTheNotFoundPath) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(InProcessHostTest, CallsWithOtherArgumentsAndInstanceCallsAreTracedWithThem) {
+    const std::string analytics = "org/example/test/AnalyticsBridge";
+    const std::string eventSig = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V";
+    std::vector<std::string> seen;
+    host_.define(analytics, "sendEvent", eventSig);
+    host_.define(analytics, "setScreen", kStringSig, [&](const std::optional<std::string>& arg) {
+        seen.push_back(arg.value_or("(none)"));
+        return std::nullopt;
+    });
+    host_.define(kActivity, "getAd", kInstanceSig);
+    host_.define(kActivity, "adshow", "()V", [&](const std::optional<std::string>&) {
+        seen.push_back("adshow");
+        return std::nullopt;
+    });
+    TraceRecorder rec;
+    HostBridge& bridge = HostBridge::current();
+    EXPECT_TRUE(bridge.callStaticWithArguments(analytics, "sendEvent", eventSig, {std::string("a"), std::string("b"),
+                                                                                  std::string("c"), 4}));
+    EXPECT_TRUE(bridge.callStaticWithArguments(analytics, "setScreen", kStringSig, {std::string("s")}));
+    EXPECT_FALSE(bridge.callStaticWithArguments(analytics, "setDispatchInterval", "(I)V", {30}));
+    EXPECT_TRUE(bridge.callOnInstance(kActivity, "getAd", kInstanceSig, "adshow", "()V"));
+    EXPECT_FALSE(bridge.callOnInstance(kActivity, "getAd", kInstanceSig, "adhide", "()V"));
+    EXPECT_FALSE(bridge.callOnInstance(kActivity, "getBanner", kInstanceSig, "adshow", "()V"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"s", "adshow"}));
+
+    auto calls = rec.ofKind("host");
+    ASSERT_EQ(calls.size(), 8u);
+    EXPECT_EQ(calls[0]["args"], Json::array({"a", "b", "c", 4}));
+    EXPECT_EQ(calls[0]["arg"], nullptr);
+    EXPECT_EQ(calls[1]["arg"], "s");
+    EXPECT_EQ(calls[1]["args"], Json::array({"s"}));
+    EXPECT_EQ(calls[2]["found"], false);
+    EXPECT_EQ(calls[2]["args"], Json::array({30}));
+    // getAd, adshow; getAd, adhide (missing); getBanner (missing) and nothing after it.
+    const std::pair<const char*, bool> instance[] = {
+        {"getAd", true}, {"adshow", true}, {"getAd", true}, {"adhide", false}, {"getBanner", false}};
+    for (size_t i = 0; i < std::size(instance); ++i) {
+        EXPECT_EQ(calls[3 + i]["method"], instance[i].first);
+        EXPECT_EQ(calls[3 + i]["found"], instance[i].second);
+        EXPECT_EQ(calls[3 + i].value("instance", false), std::string(instance[i].first).rfind("ad", 0) == 0);
+    }
+}
+
 TEST_F(InProcessHostTest, DeviceLanguageComesFromTheHostAndIsEmptyWhenItHasNone) {
     const std::string engineClass = "org/example/test/EngineActivity";
     DeviceLanguage::setHostClass(engineClass);

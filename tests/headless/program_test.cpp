@@ -161,29 +161,38 @@ TEST_F(ProgramTest, AnUnwritableTraceFails) {
 
 TEST_F(ProgramTest, TheProgramWritesValidJsonLines) {
     std::string script = file("small.script",
-                              "# a short run of the demo\n"
+                              "# a short run of the game\n"
                               "wait 0.5\n"
                               "tap 300 400\n"
                               "host ScaleMyView 90\n"
                               "wait 1\n"
                               "dump\n"
                               "screenshot shot.png\n");
-    Exit e = runBinary("--script '" + script + "'");
+    Exit e = runBinary("--script '" + script + "' --data-dir '" + dir.string() + "'");
     ASSERT_EQ(e.status, 0) << e.out;
     std::vector<Json> events = traceLines(e.out);
-    ASSERT_EQ(events.size(), 5u) << e.out;
-    EXPECT_EQ(events[0], (Json{{"kind", "scene"}, {"t", 0.0}, {"class", "headless::DemoLayer"}, {"transition", "none"}}));
-    EXPECT_EQ(events[1], (Json{{"kind", "log"}, {"t", 0.5}, {"text", "demo: touch at (300.0, 400.0)"}}));
-    EXPECT_EQ(events[2]["text"], "demo: host callback ScaleMyView 90");
-    EXPECT_EQ(events[3]["kind"], "tree");
-    EXPECT_EQ(events[3]["t"], 1.517);  // 0.5 s, the tap's frame, then 1 s
-    EXPECT_GT(events[3]["nodes"].size(), 3u);
-    EXPECT_EQ(events[4]["text"], "screenshot not available: no renderer");
+    ASSERT_GT(events.size(), 5u) << e.out;
+    EXPECT_EQ(events[0]["kind"], "host");
+    EXPECT_EQ(events[0]["method"], "setTrackerWithTrackingId");
+    EXPECT_EQ(events[0]["t"], 0.0);
+    std::vector<Json> scenes, logs;
+    for (const Json& j : events) {
+        if (j["kind"] == "scene") scenes.push_back(j);
+        if (j["kind"] == "log") logs.push_back(j);
+    }
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0], (Json{{"kind", "scene"}, {"t", 0.0}, {"class", "SplashScreen"}, {"transition", "none"}}));
+    EXPECT_EQ(scenes[1], (Json{{"kind", "scene"}, {"t", 0.5}, {"class", "Main_Screen"}, {"transition", "none"}}));
+    ASSERT_GE(logs.size(), 2u);
+    EXPECT_EQ(logs[logs.size() - 2]["text"], "90 View Scale");
+    EXPECT_EQ(events[events.size() - 2]["kind"], "tree");
+    EXPECT_EQ(events[events.size() - 2]["t"], 1.517);  // 0.5 s, the tap's frame, then 1 s
+    EXPECT_EQ(events.back()["text"], "screenshot not available: no renderer");
 }
 
 TEST_F(ProgramTest, TheProgramRunsTheDemoScriptIntoATraceFile) {
     fs::path trace = dir / "demo.jsonl";
-    Exit e = runBinary("--script '" VQ_DEMO_SCRIPT "' --trace '" + trace.string() + "'");
+    Exit e = runBinary("--script '" VQ_DEMO_SCRIPT "' --trace '" + trace.string() + "' --data-dir '" + dir.string() + "'");
     ASSERT_EQ(e.status, 0);
     EXPECT_EQ(e.out, "");
     std::vector<Json> events = traceLines(readFile(trace));

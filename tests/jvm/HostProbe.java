@@ -50,6 +50,27 @@ public class HostProbe {
         return Thread.activeCount();
     }
 
+    public static void sendEvent(String category, String action, String label, int value) {
+        record("sendEvent", category + "/" + action + "/" + label + "/" + value);
+    }
+
+    public static void setCustomDimension(int index, String value) {
+        record("setCustomDimension", index + "=" + value);
+    }
+
+    public static void setFlag(boolean on) {
+        record("setFlag", String.valueOf(on));
+    }
+
+    public static HostProbe noAd() {
+        return null;
+    }
+
+    // Bound by the test with RegisterNatives.
+    public static native int twice(int value);
+
+    public static native void missingHere();
+
     public static HostProbe getAd() {
         return new HostProbe();
     }

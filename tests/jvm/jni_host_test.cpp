@@ -229,6 +229,85 @@ TEST_F(JniTest, InstanceMethodsAreLookedUpToo) {
     env_->DeleteLocalRef(adshow.classID);
 }
 
+TEST_F(JniTest, CallsWithBooleanIntAndStringArgumentsReachJava) {
+    TraceRecorder rec;
+    HostBridge& bridge = HostBridge::current();
+    const struct {
+        const char* method;
+        const char* sig;
+        HostArguments args;
+        std::optional<std::string> recorded;  // nullopt: not found, nothing called
+    } cases[] = {
+        {"sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+         {std::string("level"), std::string("done"), std::string("Grüße"), -7}, "level/done/Grüße/-7"},
+        {"setCustomDimension", "(ILjava/lang/String;)V", {2, std::string("tablet")}, "2=tablet"},
+        {"setFlag", "(Z)V", {true}, "true"},
+        {"setFlag", "(Z)V", {false}, "false"},
+        {"sendScreen", "(Ljava/lang/String;)V", {std::string("one string")}, "one string"},
+        {"showInterstitialAd", "()V", {}, std::nullopt},  // recorded with a null argument
+        {"setFlag", "(Z)V", {1}, std::nullopt},             // an int for a boolean
+        {"setFlag", "(Z)V", {}, std::nullopt},              // too few
+        {"setCustomDimension", "(ILjava/lang/String;)V", {std::string("x"), 2}, std::nullopt},  // swapped
+        {"setFlag", "(J)V", {true}, std::nullopt},          // a type the bridge cannot pass
+        {"setFlag", "(I)V", {1}, std::nullopt},             // no such descriptor
+    };
+    for (const auto& c : cases) {
+        int before = calls();
+        bool expectFound = c.recorded.has_value() || std::string(c.method) == "showInterstitialAd";
+        EXPECT_EQ(bridge.callStaticWithArguments(kProbe, c.method, c.sig, c.args), expectFound) << c.method << c.sig;
+        EXPECT_FALSE(env_->ExceptionCheck());
+        EXPECT_EQ(calls(), before + (expectFound ? 1 : 0)) << c.method << c.sig;
+        if (c.recorded) {
+            EXPECT_EQ(stringField("lastArg"), c.recorded);
+        }
+    }
+    auto events = rec.ofKind("host");
+    ASSERT_EQ(events.size(), std::size(cases));
+    EXPECT_EQ(events[0]["args"], Json::array({"level", "done", "Grüße", -7}));
+    EXPECT_EQ(events[4]["arg"], "one string");
+}
+
+TEST_F(JniTest, InstanceCallsGoThroughTheObjectTheGetterReturns) {
+    TraceRecorder rec;
+    HostBridge& bridge = HostBridge::current();
+    const std::string sig = "()Lenginetest/HostProbe;";
+    int before = calls();
+    EXPECT_TRUE(bridge.callOnInstance(kProbe, "getAd", sig, "adshow", "()V"));
+    EXPECT_EQ(stringField("lastCall"), "adshow");
+    EXPECT_FALSE(bridge.callOnInstance(kProbe, "getAd", sig, "adhide", "()V"));       // no such instance method
+    EXPECT_FALSE(bridge.callOnInstance(kProbe, "noAd", sig, "adshow", "()V"));        // a null object
+    EXPECT_FALSE(bridge.callOnInstance(kProbe, "getBanner", sig, "adshow", "()V"));   // no getter
+    EXPECT_FALSE(bridge.callOnInstance("enginetest/Nothing", "getAd", sig, "adshow", "()V"));
+    EXPECT_FALSE(env_->ExceptionCheck());
+    EXPECT_EQ(calls(), before + 1);
+    auto events = rec.ofKind("host");
+    ASSERT_EQ(events.size(), 8u);
+    EXPECT_EQ(events[1]["method"], "adshow");
+    EXPECT_EQ(events[1]["instance"], true);
+    EXPECT_EQ(events[1]["found"], true);
+    EXPECT_EQ(events[5]["found"], false);  // the instance call on null
+}
+
+namespace {
+jint JNICALL twiceNative(JNIEnv*, jclass, jint value) { return value * 2; }
+void JNICALL nothingNative(JNIEnv*, jclass) {}
+}  // namespace
+
+TEST_F(JniTest, NativesAreBoundOneByOneAndMissingOnesAreSkipped) {
+    const JNINativeMethod methods[] = {
+        {const_cast<char*>("notDeclared"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nothingNative)},
+        {const_cast<char*>("twice"), const_cast<char*>("(I)I"), reinterpret_cast<void*>(&twiceNative)},
+        {const_cast<char*>("twice"), const_cast<char*>("(J)J"), reinterpret_cast<void*>(&twiceNative)},
+    };
+    EXPECT_EQ(JniHelper::registerNatives(env_, kProbe, methods, std::size(methods)), 1);
+    EXPECT_FALSE(env_->ExceptionCheck());
+    EXPECT_EQ(JniHelper::registerNatives(env_, "enginetest/NoSuchBridge", methods, std::size(methods)), 0);
+    EXPECT_FALSE(env_->ExceptionCheck());
+    jint result = env_->CallStaticIntMethod(probe_, env_->GetStaticMethodID(probe_, "twice", "(I)I"), 21);
+    ASSERT_FALSE(env_->ExceptionCheck());
+    EXPECT_EQ(result, 42);
+}
+
 TEST_F(JniTest, OtherThreadsAreAttachedForTheirCallsAndDetachedWhenTheyEnd) {
     int before = liveJavaThreads();
     int during = -1;

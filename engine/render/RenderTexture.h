@@ -1,0 +1,57 @@
+// An off-screen target: a node (with its children, placed by its own
+// transform) drawn into a framebuffer object instead of the frame, read back
+// upright and saved as JPEG in the writable folder. One design unit is one
+// pixel of the target, so a 1024 x 768 target holds the whole design space.
+// It draws with the active renderer in the current context.
+//
+//   RenderTexture target(1024, 768);
+//   target.render(*level);
+//   bool saved = target.saveJpeg("Image_Save.png");   // JPEG data, the name as given
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/assets/Image.h"
+
+namespace engine {
+
+class Node;
+
+class RenderTexture {
+public:
+    // A target of `width` x `height` pixels; not valid() (logged) when there is no
+    // active renderer or GL refuses the framebuffer.
+    RenderTexture(int width, int height);
+    ~RenderTexture();
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
+
+    bool valid() const { return framebuffer_ != 0; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Clears the target to clear black and draws the node into it; the framebuffer and
+    // viewport bound before are bound again afterwards.
+    void render(Node& node);
+    // The target's pixels, rows from the top; empty when not valid.
+    Image pixels() const;
+    // Saves the pixels as JPEG (quality 90) under `fileName` in the writable folder (the
+    // "file" trace event); false when the target is not valid or the write fails.
+    bool saveJpeg(const std::string& fileName) const;
+
+    static constexpr int kJpegQuality = 90;
+
+private:
+    // Binds the target, calls `work`, then binds back what was bound.
+    template <typename Work>
+    void withTargetBound(Work work) const;
+
+    uint32_t framebuffer_ = 0, colour_ = 0;
+    int width_ = 0, height_ = 0;
+};
+
+// Draws the node into a fresh design-size target (1024 x 768) and saves it as JPEG under
+// `fileName` in the writable folder; true when the file was written.
+bool renderNodeToJpeg(Node& node, const std::string& fileName);
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// Draws the scene graph's draw lists with OpenGL ES 2 in whatever context is
+// current (the headless host's surfaceless one, or a window host's own SDL
+// context). The design space is stretched over the viewport, x and y apart.
+// GL objects are made lazily on the first draw; after the GL context was lost
+// and made again, invalidate() makes the next draw start afresh (state cache,
+// shader, buffers) and upload every texture again.
+//
+//   Renderer renderer;                                   // becomes the active renderer
+//   Director::shared().setFrameSink([&](const DrawList& list) {
+//       renderer.drawFrame(list, {width, height});
+//   });
+//   ... GL context lost and created again:  renderer.invalidate();
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/GlStateCache.h"
+#include "engine/render/SpriteShader.h"
+#include "engine/render/TextureUploader.h"
+#include "engine/scene/DrawList.h"
+
+namespace engine {
+
+inline constexpr Size kDesignSize{1024, 768};
+
+class Renderer {
+public:
+    // The new renderer becomes the active one and reloads the texture cache's
+    // pictures from their files whenever "event_come_to_foreground" is posted.
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer that render targets draw with; null when none lives.
+    static Renderer* active();
+
+    // Makes the GL objects in the current context if not made yet; false (logged) on failure.
+    bool init();
+    // A frame into the bound framebuffer: cleared to opaque black, the list drawn over a
+    // viewport of `framePixels` with the design space stretched over it.
+    void drawFrame(const DrawList& list, Size framePixels, Size design = kDesignSize);
+    // The list into the bound framebuffer over a `viewport`-pixel viewport showing the
+    // `design` rectangle from the origin; cleared to clear black first (render targets).
+    void drawInto(const DrawList& list, Size viewport, Size design);
+    // The GL context is gone: forget every GL object; the next draw makes new ones.
+    void invalidate();
+    // Draw calls of the last draw.
+    int drawCallCount() const { return drawCalls_; }
+
+private:
+    void draw(const DrawList& list, Size viewport, Size design, bool opaque);
+    uint32_t textureFor(const Batch& batch);
+
+    GlStateCache state_;
+    SpriteShader shader_;
+    TextureUploader textures_;
+    uint32_t vertexBuffer_ = 0, whiteTexture_ = 0;
+    bool ready_ = false, failed_ = false;
+    BatchedFrame frame_;
+    int drawCalls_ = 0;
+    int foregroundObserver_ = 0;
+};
+
+}  // namespace engine

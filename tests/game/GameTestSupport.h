@@ -1,0 +1,77 @@
+// Helpers for the game's unit tests: an in-process host installed as the
+// host bridge for the test's lifetime, a scratch folder used as the resource
+// root and writable folder (with the store opened there), and the global
+// state set back to its load-time values.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/Globals.h"
+#include "engine/core/Paths.h"
+#include "engine/services/HostBridge.h"
+#include "engine/services/InProcessHost.h"
+#include "engine/services/UserDefault.h"
+
+namespace game_test {
+
+class InstalledHost {
+public:
+    InstalledHost() { engine::HostBridge::install(&host); }
+    ~InstalledHost() { engine::HostBridge::install(nullptr); }
+    InstalledHost(const InstalledHost&) = delete;
+    InstalledHost& operator=(const InstalledHost&) = delete;
+    engine::InProcessHost host;
+};
+
+class ScratchFolders {
+public:
+    ScratchFolders() : oldRoot_(engine::Paths::resourceRoot()), oldWritable_(engine::Paths::writableFolder()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vq-game-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+        std::filesystem::create_directories(dir_ + "/res");
+        std::filesystem::create_directories(dir_ + "/data");
+        engine::Paths::setResourceRoot(dir_ + "/res");
+        engine::Paths::setWritableFolder(dir_ + "/data");
+        engine::UserDefault::shared().open(engine::UserDefault::defaultPath());
+    }
+    ~ScratchFolders() {
+        engine::Paths::setResourceRoot(oldRoot_);
+        engine::Paths::setWritableFolder(oldWritable_);
+        engine::UserDefault::shared().open(engine::UserDefault::defaultPath());
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    ScratchFolders(const ScratchFolders&) = delete;
+    ScratchFolders& operator=(const ScratchFolders&) = delete;
+
+    void writeResource(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ + "/res/" + name, std::ios::binary | std::ios::trunc) << text;
+    }
+    std::string storeFile() const { return engine::UserDefault::defaultPath(); }
+
+private:
+    std::string dir_;
+    std::string oldRoot_, oldWritable_;
+};
+
+// The global state as the library sets it when it is loaded.
+inline void resetGlobals() {
+    Which_Page = 1;
+    Current_Page = 1;
+    Touch_Tap = 1;
+    isScrollLayerFirstTime = 1;
+    isTimerAllowed = true;
+    mang_push_but = false;
+    music = 1;
+    LanguageID = 10;
+    ScalePixels = 100.0f;
+    IsScaleWithAnimation = false;
+    hint = hint13 = hint3 = nullptr;
+    Popup1 = poping4 = nullptr;
+}
+
+}  // namespace game_test
