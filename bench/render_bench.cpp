@@ -12,8 +12,8 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -147,8 +147,11 @@ void BM_Sdl2Renderer(benchmark::State& state) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-// Argument: 1 = sprites grouped by texture, 0 = interleaved.
-BENCHMARK(BM_OurRenderer)->ArgName("grouped")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sdl2Renderer)->ArgName("grouped")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Argument: 1 = sprites grouped by texture, 0 = interleaved. Wall time (llvmpipe
+// rasterises on threads of its own); the medians of ten repetitions are the figures.
+BENCHMARK(BM_OurRenderer)->ArgName("grouped")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Sdl2Renderer)->ArgName("grouped")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace

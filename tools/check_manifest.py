@@ -109,10 +109,19 @@ def source_files(dirs):
                     yield os.path.join(root, name)
 
 
+def companion_names(files):
+    """The files an entry makes besides its own: a skeleton's atlas and atlas page."""
+    for f in files:
+        if f.kind == "skeleton":
+            base = f.name.rsplit(".", 1)[0]
+            yield f.get("atlas", base + ".atlas")
+            yield f.get("page", base + ".png")
+
+
 def check(manifests, source_dirs):
     """Returns (missing, unresolved, checked): lists of (name, file, line) and the count of names seen."""
     files = load_manifests(manifests)
-    names = {f.name for f in files}
+    names = {f.name for f in files} | set(companion_names(files))
     pattern_names = set(patterns(files))
     missing, unresolved, checked = [], [], 0
     for path in source_files(source_dirs):

@@ -79,12 +79,9 @@ void Renderer::drawFrame(const DrawList& list, Size framePixels, Size design) {
 
 void Renderer::drawInto(const DrawList& list, Size viewport, Size design) { draw(list, viewport, design, false); }
 
-uint32_t Renderer::textureFor(const Batch& batch) {
-    if (!batch.texture) {
-        state_.bindTexture(whiteTexture_);
-        return whiteTexture_;
-    }
-    return textures_.prepare(*batch.texture, state_);
+void Renderer::bindTextureOf(const Batch& batch) {
+    if (batch.texture) textures_.prepare(*batch.texture, state_);
+    else state_.bindTexture(whiteTexture_);
 }
 
 void Renderer::draw(const DrawList& list, Size viewport, Size design, bool opaque) {
@@ -122,7 +119,7 @@ void Renderer::draw(const DrawList& list, Size viewport, Size design, bool opaqu
                               reinterpret_cast<const void*>(offsetof(RenderVertex, r)));
         glEnable(GL_BLEND);
         for (const Batch& batch : frame_.batches) {
-            textureFor(batch);
+            bindTextureOf(batch);
             state_.blendFunc(checkedBlend(batch.blend));
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
             ++drawCalls_;

@@ -34,7 +34,7 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // The renderer that render targets draw with; null when none lives.
+    // The renderer that render targets draw with: the one made last, while it lives.
     static Renderer* active();
 
     // Makes the GL objects in the current context if not made yet; false (logged) on failure.
@@ -46,13 +46,15 @@ public:
     // `design` rectangle from the origin; cleared to clear black first (render targets).
     void drawInto(const DrawList& list, Size viewport, Size design);
     // The GL context is gone: forget every GL object; the next draw makes new ones.
+    // Call it as soon as the new context is current, before any texture is freed.
     void invalidate();
     // Draw calls of the last draw.
     int drawCallCount() const { return drawCalls_; }
 
 private:
     void draw(const DrawList& list, Size viewport, Size design, bool opaque);
-    uint32_t textureFor(const Batch& batch);
+    // Binds the batch's texture (uploading it if needed), or the white one.
+    void bindTextureOf(const Batch& batch);
 
     GlStateCache state_;
     SpriteShader shader_;

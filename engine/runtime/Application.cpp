@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "engine/assets/FontCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/DeviceLanguage.h"
@@ -56,6 +57,7 @@ void Application::ShowFullScreenAd() { HostBridge::current().callStatic(activity
 bool Application::run() {
     RenderThreadQueue::shared().markRenderingThread();
     TextureCache::installAsPictureSource();
+    FontCache::installAsTextSource();
     Director::shared().setFrameStartHook([] { RenderThreadQueue::shared().runPending(); });
     if (getTargetPlatform() == TargetPlatform::Android && !activityClass().empty())
         setMessageBoxPresenter(javaMessageBoxPresenter(activityClass()));

@@ -1,9 +1,9 @@
 #include "screens/SplashScreen.h"
 
-#include "app/DesignFactors.h"
 #include "app/demoClass.h"
 #include "engine/runtime/Director.h"
 #include "screens/Main_Screen.h"
+#include "ui/DesignFactors.h"
 
 using engine::Director;
 
@@ -24,7 +24,8 @@ bool SplashScreen::init() {
     engine::Size win = Director::shared().getWinSize();
     splashSprite = engine::Sprite::create("Default.png");
     splashSprite->setPosition({win.width / 2, win.height / 2});
-    splashSprite->setScale(designFactorX(), designFactorY());
+    DesignFactors f = DesignFactors::current();
+    splashSprite->setScale(f.sx, f.sy);
     addChild(splashSprite, 0);
 
     scheduleOnce(&SplashScreen::RunMyScene, 0.5f);

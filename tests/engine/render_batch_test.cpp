@@ -3,6 +3,9 @@
 // renderer builds and from the draw calls it made.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/render/Batcher.h"
 #include "render_fixture.h"
 

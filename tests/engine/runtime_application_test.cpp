@@ -11,6 +11,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/GraphicsContext.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/PictureSource.h"
 #include "engine/services/HostBridge.h"
 #include "engine/services/InProcessHost.h"
@@ -50,6 +51,7 @@ protected:
         Director::shared().reset();
         RenderThreadQueue::shared().reset();
         PictureSource::install(nullptr);
+        TextSource::install(nullptr);
         GraphicsContext::setHooks({});
     }
     InProcessHost host_;
@@ -80,6 +82,10 @@ TEST_F(ApplicationTest, RunSetsTheEngineUpThenCallsTheStartUpRoutineOnce) {
 
     PictureSource::load("nothing-here.png");
     EXPECT_NE(TextureCache::shared().textureForKey("nothing-here.png"), nullptr) << "not the texture cache";
+    Label* label = Label::create("Pause", "GROBOLD", 30);
+    DrawList drawn;
+    label->draw(drawn, AffineTransform::identity());
+    EXPECT_EQ(drawn.commands().size(), 1u) << "labels are not drawn with the font cache";
 
     bool ran = false;
     std::thread([&] { RenderThreadQueue::shared().runOrPost([&] { ran = true; }); }).join();

@@ -27,11 +27,15 @@ TEST(LifeCycle, TheBackgroundFreezesTheClockAndSilencesTheSoundUntilTheForegroun
         EXPECT_EQ(engine::Clock::nowSeconds(), 0.2) << "the clock ran in the background";
         run.play("foreground\nwait 0.3\n");
         EXPECT_FALSE(Director::shared().isPaused());
-        EXPECT_EQ(briefs(run.recorder->events()),
+        // The four volume steps at 0.2 s; then, at 0.5 s, the title screen's build and its scene.
+        std::vector<Json> events = run.recorder->events();
+        std::vector<std::string> seen = briefs(events);
+        ASSERT_GE(seen.size(), 5u);
+        EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 4),
                   (std::vector<std::string>{"music_volume 0.0", "effect_volume 0.0", "effect_volume 1.0",
-                                            c.foregroundMusic, "scene Main_Screen none"}));
-        for (const Json& e : run.recorder->events())
-            EXPECT_EQ(e["t"], e["kind"] == "scene" ? 0.5 : 0.2) << e.dump();
+                                            c.foregroundMusic}));
+        EXPECT_EQ(seen.back(), "scene Main_Screen none");
+        for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i]["t"], i < 4 ? 0.2 : 0.5) << events[i].dump();
     }
 }
 

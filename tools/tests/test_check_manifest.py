@@ -85,6 +85,19 @@ class Check(unittest.TestCase):
             self.assertEqual(rc, 0)
             self.assertIn("cannot check it", out)
 
+    def test_a_skeleton_entry_covers_its_atlas(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            manifest = os.path.join(tmp, "m.json")
+            with open(manifest, "w") as f:
+                f.write('{"files": [{"name": "boy.json", "kind": "skeleton", "size": [8, 8], "animations": ["a"]}]}')
+            game = os.path.join(tmp, "game")
+            os.mkdir(game)
+            with open(os.path.join(game, "a.cpp"), "w") as f:
+                f.write('f("boy.json", "boy.atlas");\ng("girl.atlas");\n')
+            missing, _, checked = check_manifest.check([manifest], [game])
+            self.assertEqual(checked, 3)
+            self.assertEqual([(n, line) for n, _, line in missing], [("girl.atlas", 2)])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -123,7 +123,14 @@ TEST(GameOnAJvm, TheFullHostSeesTheStartUpCallsInOrderAndTheCallbacksWork) {
                                            "GameActivity.hideMore()",
                                            "GameActivity.mainScreenFalse()",
                                        }));
-    EXPECT_EQ(run.calls.at("frames"), Calls{}) << "the splash and the title screen's frame call nothing more";
+    EXPECT_EQ(run.calls.at("frames"), (Calls{
+                                          "AnalyticsBridge.sendScreen(Velloquins_Main_Screen)",
+                                          "GameActivity.showMore()",
+                                          "GameActivity.mainScreenTrue()",
+                                          "EngineActivity.getCurrentLanguage()",
+                                          "GameActivity.call_multilang(10)",
+                                      }))
+        << "the splash calls nothing more; the title screen's build tells the host it is up";
     expectVideoAdCallbacks(run);
     expectOtherCallbacks(run);
     EXPECT_EQ(run.err.find(VQ_TRACKING_ID), std::string::npos) << "the tracking id was logged";

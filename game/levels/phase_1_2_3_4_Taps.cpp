@@ -1,0 +1,201 @@
+// What a tap does in the levels 1-4 scene: the mood reset, level 3's light
+// switches, the HUD buttons, the pair test against the touch probe, finds
+// and wrong taps with their voices and marks, hints and completion.
+#include <array>
+
+#include "app/Globals.h"
+#include "engine/actions/Interval.h"
+#include "engine/core/Random.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SkeletonNode.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/AudioEngine.h"
+#include "levels/phase_1_2_3_4.h"
+#include "levels/phase_1_2_3_4_Shell.h"
+#include "ui/DesignFactors.h"
+#include "ui/HintAnimation.h"
+
+using namespace engine;
+using namespace phase_1_2_3_4_data;
+
+namespace {
+
+// Praise after a find, drawn by arc4random() % 11; null plays nothing.
+const std::array<const char*, 11> kPraiseVoices = {
+    "amazing.mp3", "awesome.mp3", "keep going.mp3", nullptr, "keep it up.mp3", "lovely.mp3",
+    "o great.mp3", "super fast.mp3", "thats awesome.mp3", "very inteligent.mp3", "you going great.mp3",
+};
+
+// Comfort after a wrong tap, drawn by arc4random() % 9; null plays nothing.
+const std::array<const char*, 9> kWrongVoices = {
+    "a ahhh.mp3", "aha.mp3", nullptr, nullptr, "keep trying.mp3", "not that.mp3", "try again.mp3",
+    "ov its a wrong pick.mp3", "thats not the correct one.mp3",
+};
+
+const char* const kButtonSound = "Other button.mp3";
+const char* const kFindSound = "object tap sparkle.mp3";
+const char* const kWrongSound = "wrong tap.mp3";
+const char* const kCompleteSound = "particle 1.mp3";
+const char* const kIdleAnimation = "front_look_idle";
+constexpr float kMarkFade = 1.0f;
+constexpr float kHintShown = 3.0f;
+
+void playVoice(const char* file) {
+    if (file) AudioEngine::shared().playEffect(file);
+}
+
+// Shows a mark at `point` at full opacity and fades it out.
+void flashMark(Sprite* mark, Vec2 point) {
+    mark->stopAllActions();
+    mark->setOpacity(255);
+    mark->runAction(FadeOut::create(kMarkFade));
+    mark->setPosition(point);
+}
+
+}  // namespace
+
+void phase_1_2_3_4::ccTouchesBegan(const TouchSet& touches, Event*) {
+    storeTouch(touches);
+    if (!tables) return;  // no level was built: nothing to test against
+    if (levelNumber >= 1 && levelNumber <= 3 && sadFlag == 1) sadFlag = 0;
+    if (levelNumber == 3) {
+        for (SkeletonNode* boy : {leftCharacter, rightCharacter}) {
+            boy->setToSetupPose();
+            boy->clearTrack(0);
+            boy->addAnimation(0, kIdleAnimation, true, 0);
+        }
+        if (toggleGlows()) return;
+    }
+    if (timerPlate->boundingBox().containsPoint(touchPoint)) return;
+    if (pauseButton->boundingBox().containsPoint(touchPoint)) {
+        openPause();
+        return;
+    }
+    if (hintButton->boundingBox().containsPoint(touchPoint)) {
+        AudioEngine::shared().playEffect(kButtonSound);
+        partical_work_done();
+        return;
+    }
+    for (int i = 0; i < kPairs; ++i) {
+        touchProbe->setPosition(touchPoint);
+        Rect probe = touchProbe->boundingBox();
+        bool hit = probe.intersectsRect(leftDiffSprites[i]->boundingBox()) ||
+                   probe.intersectsRect(rightDiffSprites[i]->boundingBox());
+        if (hit && foundFlags[i] == 0) {
+            findPair(i);
+            return;
+        }
+    }
+    wrongTap();
+}
+
+bool phase_1_2_3_4::toggleGlows() {
+    struct Glow {
+        Sprite* sprite;
+        int& state;
+    };
+    for (Glow glow : {Glow{rightScenery[11], rightGlowState}, Glow{leftScenery[11], leftGlowState}}) {
+        if (!glow.sprite->boundingBox().containsPoint(touchPoint)) continue;
+        AudioEngine::shared().playEffect(kButtonSound);
+        glow.state = glow.state == 1 ? 2 : 1;
+        glow.sprite->setVisible(glow.state == 1);
+        return true;
+    }
+    return false;
+}
+
+void phase_1_2_3_4::openPause() {
+    // One pause panel at a time: a second press before the first panel covers the button
+    // would leave a panel behind that the back key cannot take away, with the countdown running.
+    if (pausePopup && pausePopup == currentPopup && !isTimerAllowed) return;
+    currentPopup = phase_1_2_3_4_Shell::openPopup(this, phase_1_2_3_4_Shell::Panel::Pause);
+    pausePopup = currentPopup;
+    mang_push_but = true;
+    isTimerAllowed = false;
+    AudioEngine::shared().playEffect(kButtonSound);
+}
+
+void phase_1_2_3_4::findPair(int pair) {
+    AudioEngine::shared().playEffect(kFindSound);
+    Appreciation();
+    ++foundCount;
+    foundFlags[pair] = 2;
+    Sprite* right = rightDiffSprites[pair];
+    if (tables->diffs[pair].missing()) right->setVisible(true);
+    else right->setTexture(diffImages[pair]);
+
+    golden_particle();
+    Vec2 at = diffPositions[pair];
+    if (leftDiffSprites[pair]->boundingBox().containsPoint(touchPoint)) at.x += kRightOffset;
+    DesignFactors f = DesignFactors::current();
+    sparkleParticle->setPosition({at.x * f.sx, at.y * f.sy});
+
+    flashMark(foundMark, touchPoint);
+    if (foundCount == kPairs) completeLevel();
+}
+
+void phase_1_2_3_4::wrongTap() {
+    AudioEngine::shared().playEffect(kWrongSound);
+    wrong_Sound();
+    flashMark(wrongMark, touchPoint);
+}
+
+void phase_1_2_3_4::completeLevel() {
+    work_done();
+    currentPopup = phase_1_2_3_4_Shell::openPopup(this, phase_1_2_3_4_Shell::Panel::Completed);
+    pausePopup = nullptr;
+}
+
+void phase_1_2_3_4::Appreciation() { playVoice(kPraiseVoices[arc4random() % kPraiseVoices.size()]); }
+
+void phase_1_2_3_4::wrong_Sound() { playVoice(kWrongVoices[arc4random() % kWrongVoices.size()]); }
+
+void phase_1_2_3_4::golden_particle() {
+    sparkleParticle = ParticleSystem::create("ToolCompleteParticle.plist");
+    sparkleParticle->setScale(DesignFactors::current().mean);
+    addChild(sparkleParticle, 10);
+}
+
+void phase_1_2_3_4::work_done() {
+    AudioEngine::shared().playEffect(kCompleteSound);
+    DesignFactors f = DesignFactors::current();
+    completeParticle = ParticleSystem::create("PhaseCompleteParticle.plist");
+    completeParticle->setScale(f.sx, f.sy);
+    completeParticle->setPosition({512 * f.sx, 384 * f.sy});
+    addChild(completeParticle, 10);
+}
+
+void phase_1_2_3_4::partical_work_done() {
+    int pair = 0;
+    while (pair < kPairs && foundFlags[pair] != 0) ++pair;
+    if (pair == kPairs) return;
+    particla_work_in_all_game();
+    Vec2 right = diffPositions[pair] + Vec2(kRightOffset, 0);
+    Vec2 left = diffPositions[pair];
+    for (const FixedHint& fixed : tables->fixedHints)
+        if (fixed.pair == pair) {
+            right = fixed.right;
+            left = fixed.left;
+        }
+    DesignFactors f = DesignFactors::current();
+    hintParticleRight->setPosition({right.x * f.sx, right.y * f.sy});
+    hintParticleLeft->setPosition({left.x * f.sx, left.y * f.sy});
+    scheduleOnce(&phase_1_2_3_4::hint_offf, kHintShown);
+}
+
+void phase_1_2_3_4::particla_work_in_all_game() {
+    float scale = 0.5f * DesignFactors::current().mean;
+    for (ParticleSystem** field : {&hintParticleLeft, &hintParticleRight}) {
+        *field = ParticleSystem::create("hint.plist");
+        (*field)->setScale(scale);
+        addChild(*field, 100);
+    }
+}
+
+void phase_1_2_3_4::hint_offf(float) {
+    if (hintParticleLeft) hintParticleLeft->setScale(0);
+    if (hint) {
+        hint->HideRoundHint();
+        hint->HideRoundHint2();
+    }
+}

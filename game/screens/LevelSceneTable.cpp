@@ -1,0 +1,44 @@
+#include "screens/LevelSceneTable.h"
+
+#include "engine/core/Log.h"
+#include "levels/phase_1_2_3_4.h"
+
+namespace {
+
+// A class's scene operation goes in its row once the class is in the library.
+const LevelSceneRow kRows[] = {
+    {1, 4, "phase_1_2_3_4", &phase_1_2_3_4::scene},
+    {5, 5, "phase5", nullptr},
+    {6, 6, "Phase6", nullptr},
+    {7, 7, "phase7", nullptr},
+    {8, 8, "phase8", nullptr},
+    {9, 9, "Phase10", nullptr},
+    {10, 10, "Phase9", nullptr},
+    {11, 11, "Phase11", nullptr},
+    {12, 12, "Phase12", nullptr},
+    {13, 16, "Phase_13_14_15_16", nullptr},
+    {17, 20, "Phase_17_18_19_20", nullptr},
+};
+
+}  // namespace
+
+std::span<const LevelSceneRow> levelSceneRows() { return kRows; }
+
+const LevelSceneRow* levelSceneRow(int level) {
+    for (const LevelSceneRow& row : kRows)
+        if (row.firstLevel <= level && level <= row.lastLevel) return &row;
+    return nullptr;
+}
+
+engine::Scene* newLevelScene(int level) {
+    const LevelSceneRow* row = levelSceneRow(level);
+    if (!row) {
+        engine::log("Level %d has no level scene", level);
+        return nullptr;
+    }
+    if (!row->scene) {
+        engine::log("Level %d: its scene class %s is not built yet", level, row->className);
+        return nullptr;
+    }
+    return row->scene();
+}

@@ -1,0 +1,188 @@
+// Test harness of the levels 1-4 scene: the real placeholder resource pack
+// (picture sizes, particle files and skeletons as the manifest gives them),
+// the director driven frame by frame from clock 0, taps through the touch
+// dispatcher, the trace recorded, and a probe class that shows the level's
+// fields to the tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/Trace.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Touch.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SkeletonNode.h"
+#include "engine/scene/Sprite.h"
+#include "levels/phase_1_2_3_4.h"
+#include "screens/poping.h"
+
+namespace levels14 {
+
+using namespace engine;
+using phase_1_2_3_4_data::LevelTables;
+
+// The level layer with its fields in view.
+class LevelProbe : public phase_1_2_3_4 {
+public:
+    using phase_1_2_3_4::awakeFlag;
+    using phase_1_2_3_4::currentPopup;
+    using phase_1_2_3_4::diffPositions;
+    using phase_1_2_3_4::foundCount;
+    using phase_1_2_3_4::foundFlags;
+    using phase_1_2_3_4::foundMark;
+    using phase_1_2_3_4::hintButton;
+    using phase_1_2_3_4::hintParticleLeft;
+    using phase_1_2_3_4::hintParticleRight;
+    using phase_1_2_3_4::leftCharacter;
+    using phase_1_2_3_4::leftDiffSprites;
+    using phase_1_2_3_4::leftGlowState;
+    using phase_1_2_3_4::leftScenery;
+    using phase_1_2_3_4::levelNumber;
+    using phase_1_2_3_4::pauseButton;
+    using phase_1_2_3_4::rightCharacter;
+    using phase_1_2_3_4::rightDiffSprites;
+    using phase_1_2_3_4::rightGlowState;
+    using phase_1_2_3_4::rightScenery;
+    using phase_1_2_3_4::sadFlag;
+    using phase_1_2_3_4::scoreLabel;
+    using phase_1_2_3_4::scorePlate;
+    using phase_1_2_3_4::secondsLeft;
+    using phase_1_2_3_4::snoreEffectId;
+    using phase_1_2_3_4::sparkleParticle;
+    using phase_1_2_3_4::timeLabel;
+    using phase_1_2_3_4::timerPlate;
+    using phase_1_2_3_4::touchProbe;
+    using phase_1_2_3_4::wrongMark;
+    using phase_1_2_3_4::completeParticle;
+};
+
+inline const LevelTables& tablesOf(int level) { return *phase_1_2_3_4_data::tablesOf(level); }
+
+// Frames of 1/60 s until the clock reaches `seconds` (it never goes back).
+inline void runUntil(double seconds) {
+    while (Clock::now() < ticksFromSeconds(seconds)) Director::shared().mainLoop(kTicksPerFrame);
+}
+inline void frames(int n) {
+    for (int i = 0; i < n; ++i) Director::shared().mainLoop(kTicksPerFrame);
+}
+
+// A finger down and up at a design point, between two frames.
+inline void tap(Vec2 p, int id = 0) {
+    Touch touch(id, Director::shared().convertToUI(p));
+    TouchDispatcher& d = Director::shared().touchDispatcher();
+    d.dispatch(TouchPhase::Began, {&touch});
+    d.dispatch(TouchPhase::Ended, {&touch});
+}
+inline void back() { Director::shared().keypadDispatcher().dispatchBack(); }
+
+inline Vec2 rightOf(Vec2 p) { return {p.x + 512, p.y}; }
+
+inline bool hasChild(const Node* parent, const Node* child) {
+    for (Node* c : parent->getChildren())
+        if (c == child) return true;
+    return false;
+}
+
+// The layer of the running scene (the incoming one once a transition has ended).
+inline Node* runningLayer() {
+    Scene* s = Director::shared().getRunningScene();
+    return s && !s->getChildren().empty() ? s->getChildren().front() : nullptr;
+}
+
+// The popup's panels, its children in the order it builds them.
+enum class Panel { Pause = 0, Failed = 1, Completed = 2, None = -1 };
+inline const char* panelName(Panel p) {
+    switch (p) {
+    case Panel::Pause: return "pause";
+    case Panel::Failed: return "failed";
+    case Panel::Completed: return "completed";
+    default: return "none";
+    }
+}
+// The panel of `popup` that has grown in (scale above 0), or None.
+inline Panel shownPanel(const poping* popup) {
+    if (!popup) return Panel::None;
+    const auto& panels = popup->getChildren();
+    for (size_t i = 0; i < panels.size() && i < 3; ++i)
+        if (panels[i]->getScale() > 0) return static_cast<Panel>(i);
+    return Panel::None;
+}
+// The popups that are children of the level, oldest first.
+inline std::vector<poping*> popupsOf(const Node* level) {
+    std::vector<poping*> out;
+    for (Node* c : level->getChildren())
+        if (auto* p = dynamic_cast<poping*>(c)) out.push_back(p);
+    return out;
+}
+
+class LevelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director::shared().reset();
+        Director::shared().setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
+        Paths::setResourceRoot(VQ_RESOURCES_DIR);
+        TextureCache::installAsPictureSource();
+        RandomSource::game().seed(7);
+        isTimerAllowed = true;
+        mang_push_but = false;
+        IsScaleWithAnimation = false;
+        ScalePixels = 100.0f;
+    }
+    void TearDown() override {
+        Director::shared().reset();
+        EXPECT_EQ(hint, nullptr) << "the hint layer pointer outlived its scene";
+        EXPECT_EQ(Node::liveCount(), 0) << "nodes leaked";
+        Paths::setResourceRoot("resources");
+        PictureSource::install({});
+        Which_Page = 1;
+    }
+
+    // Builds level `n` in a new scene and runs its first (zero-length) frame at clock 0.
+    LevelProbe* start(int n) {
+        Which_Page = n;
+        Scene* scene = Scene::create();
+        level = createWithInit<LevelProbe>();
+        scene->addChild(level);
+        Director::shared().runWithScene(scene);
+        frames(1);
+        return level;
+    }
+    // Runs the level to the moment taps are accepted.
+    LevelProbe* startPlaying(int n) {
+        start(n);
+        runUntil(3.7);
+        return level;
+    }
+
+    std::vector<std::string> effectsSince(size_t from) const {
+        std::vector<std::string> files;
+        std::vector<Json> all = trace.ofKind("effect");
+        for (size_t i = from; i < all.size(); ++i) files.push_back(all[i]["file"]);
+        return files;
+    }
+    size_t effectCount() const { return trace.ofKind("effect").size(); }
+    // The log lines that tell of a missing file or an unknown animation.
+    std::vector<std::string> missingResources() const {
+        std::vector<std::string> lines;
+        for (const Json& e : trace.ofKind("log")) {
+            std::string text = e.value("text", "");
+            if (text.find("issing") != std::string::npos || text.find("not found") != std::string::npos)
+                lines.push_back(text);
+        }
+        return lines;
+    }
+
+    TraceRecorder trace;
+    LevelProbe* level = nullptr;
+};
+
+}  // namespace levels14

@@ -1,0 +1,55 @@
+// Finding the nodes of a screen in its tree: by picture, by kind, by file.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+// Points in test messages.
+inline void PrintTo(const Vec2& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
+}  // namespace engine
+
+namespace screens_test {
+
+// Every node under `root` (root included) of type T, in drawing order of the tree walk.
+template <class T>
+void collect(engine::Node* root, std::vector<T*>& out) {
+    if (auto* node = dynamic_cast<T*>(root)) out.push_back(node);
+    for (engine::Node* child : root->getChildren()) collect(child, out);
+}
+
+template <class T>
+std::vector<T*> all(engine::Node* root) {
+    std::vector<T*> out;
+    collect(root, out);
+    return out;
+}
+
+// The sprites under `root` that show `picture` now.
+inline std::vector<engine::Sprite*> spritesShowing(engine::Node* root, const std::string& picture) {
+    std::vector<engine::Sprite*> out;
+    for (engine::Sprite* s : all<engine::Sprite>(root))
+        if (s->getPictureName() == picture) out.push_back(s);
+    return out;
+}
+
+// The one sprite under `root` showing `picture`; null when there is none or more than one.
+inline engine::Sprite* spriteShowing(engine::Node* root, const std::string& picture) {
+    std::vector<engine::Sprite*> found = spritesShowing(root, picture);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+// The particle systems under `root` made from `file`.
+inline std::vector<engine::ParticleSystem*> particlesOf(engine::Node* root, const std::string& file) {
+    std::vector<engine::ParticleSystem*> out;
+    for (engine::ParticleSystem* p : all<engine::ParticleSystem>(root))
+        if (p->getFileName() == file) out.push_back(p);
+    return out;
+}
+
+}  // namespace screens_test
