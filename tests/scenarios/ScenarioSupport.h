@@ -156,13 +156,14 @@ struct ProgramRun {
     std::vector<Json> trace;
 };
 
-// Runs velloquins-headless on `script` with `args` added, the trace into a file.
+// Runs velloquins-headless in `dir` (where its screenshots go) on `script` with `args`
+// added, the trace into a file.
 inline ProgramRun runProgram(const ScratchFolder& dir, const std::string& script, const std::string& args) {
     const std::string scriptPath = dir.file("run.script");
     const std::string tracePath = dir.file("trace.jsonl");
     std::ofstream(scriptPath, std::ios::trunc) << script;
-    std::string command = std::string("'") + VQ_HEADLESS_PROGRAM + "' --script '" + scriptPath + "' --trace '" +
-                          tracePath + "' --resources '" VQ_RESOURCES_DIR "' " + args + " 2>&1";
+    std::string command = "cd '" + dir.path() + "' && '" + VQ_HEADLESS_PROGRAM + "' --script '" + scriptPath +
+                          "' --trace '" + tracePath + "' --resources '" VQ_RESOURCES_DIR "' " + args + " 2>&1";
     ProgramRun run;
     int status = std::system(command.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
