@@ -30,10 +30,11 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 }  // namespace
 
+// A real X window (SDL's X11 driver, whatever an earlier test in this process set).
 TEST(DesktopProgram, UnderXvfbTheWindowShowsTheGameAndTheShotEndsItCleanly) {
     test_files::TempDir dir("desktop_program");
     const std::string data = dir.path() + "/made/on/demand";
-    const Exit e = runShell("cd " + quoted(dir.path()) + " && SDL_AUDIODRIVER=dummy xvfb-run -a " +
+    const Exit e = runShell("cd " + quoted(dir.path()) + " && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a " +
                             quoted(VQ_DESKTOP_PROGRAM) + " --resources " + quoted(VQ_RESOURCES_DIR) +
                             " --data-dir " + quoted(data) + " --screenshot-after 3 out.png");
     ASSERT_EQ(e.status, 0) << e.output;
