@@ -34,7 +34,8 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const Options& options, std::stri
         engine::log("desktop: no sound device; the game plays silently");
     SDL_Window* window = host->window_->sdlWindow();
     engine::setMessageBoxPresenter([window](const std::string& title, const std::string& text) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window);
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window) != 0)
+            engine::log("desktop: cannot show the message box \"%s\": %s", title.c_str(), SDL_GetError());
     });
     host->game_ = std::make_unique<hosts::GameHost>(hosts::GameHostSettings{});
     host->renderer_ = std::make_unique<engine::Renderer>();

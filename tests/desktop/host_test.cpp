@@ -1,11 +1,12 @@
 // The desktop host in-process: start-up through the entry points, drawing by
-// the renderer, input, background and foreground, resizing, closing.
+// the renderer, input, background and foreground, resizing, closing, message boxes.
 #include <climits>
 
 #include "desktop_fixture.h"
 #include "engine/render/HeadlessGL.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Director.h"
+#include "engine/services/MessageBox.h"
 #include "host/desktop/InputEvents.h"
 
 using desktop_test::DesktopHostTest;
@@ -222,4 +223,19 @@ TEST_F(DesktopHostTest, TheScreenshotOptionWritesTheFrameAndEnds) {
     // A file that cannot be written ends the run with exit code 1.
     open(desktop::ScreenshotAfter{0, dir.path() + "/no-such-folder/shot.png"});
     EXPECT_EQ(host->run(), 1);
+}
+
+TEST_F(DesktopHostTest, MessageBoxesGoToSdl) {
+    host->start();
+    frames(1);
+    trace.clear();
+    // SDL's offscreen driver has no boxes to show: the failure is logged, with the box's title.
+    engine::showMessageBox("AdColony", "AdColony ad Available");
+    std::vector<Json> boxes = trace.ofKind("messagebox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]["text"], "AdColony ad Available");
+    std::vector<Json> logs = trace.ofKind("log");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0]["text"].get<std::string>().rfind("desktop: cannot show the message box \"AdColony\"", 0), 0u)
+        << logs[0]["text"];
 }
