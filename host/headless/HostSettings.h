@@ -6,17 +6,13 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "host/common/GameHost.h"
 
 namespace headless {
 
-// One pre-set stored setting: a bool ("true" / "false") or an int.
-struct StoreSetting {
-    std::string key;
-    std::variant<bool, int> value;
-    bool operator==(const StoreSetting&) const = default;
-};
+using hosts::StoreSetting;
 
 struct HostSettings {
     std::optional<std::string> resourceDir;  // --resources

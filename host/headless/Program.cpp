@@ -42,12 +42,14 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
     engine::Director& director = engine::Director::shared();
     director.reset();  // the clock counts from the surface's creation
     bool written = false;
+    int failedShots = 0;
     {
         TraceWriter writer(options.tracePath ? static_cast<std::ostream&>(file) : out);
         std::unique_ptr<HostApp> app = makeApp(options.settings);
         Runner runner(*app);
         runner.start(kSurfaceWidth, kSurfaceHeight);
         runner.run(script.script);
+        failedShots = runner.failedScreenshots();
         written = writer.detach();
         director.reset();
     }
@@ -61,6 +63,10 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
             err << "velloquins-headless: writing the trace failed\n";
             return kExitFailure;
         }
+    }
+    if (failedShots > 0) {
+        err << "velloquins-headless: " << failedShots << " screenshot(s) could not be written (see the trace)\n";
+        return kExitFailure;
     }
     return kExitOk;
 }

@@ -11,6 +11,8 @@ using engine::Director;
 using engine::TouchPhase;
 
 void Runner::start(int width, int height) {
+    width_ = width;
+    height_ = height;
     app_.start(width, height);
     frame();
 }
@@ -34,6 +36,13 @@ void Runner::wait(double seconds) {
 }
 
 engine::Vec2 Runner::viewPoint(engine::Vec2 designPoint) { return Director::shared().convertToUI(designPoint); }
+
+void Runner::screenshot(const std::string& path) {
+    std::string error;
+    if (shots_.save(path, width_, height_, error)) return;
+    ++failedScreenshots_;
+    engine::log("screenshot %s failed: %s", path.c_str(), error.c_str());
+}
 
 void Runner::touch(TouchPhase phase, engine::Touch& t) {
     Director::shared().touchDispatcher().dispatch(phase, engine::TouchSet{&t});
@@ -77,6 +86,7 @@ void Runner::execute(const Command& c) {
             app_.foreground();
             break;
         case CommandKind::GlLost:
+            shots_.replaceContext();
             app_.glLost();
             break;
         case CommandKind::Host:
@@ -89,7 +99,7 @@ void Runner::execute(const Command& c) {
             emitTree();
             break;
         case CommandKind::Screenshot:
-            engine::Trace::shared().emit("log", {{"text", "screenshot not available: no renderer"}, {"file", c.name}});
+            screenshot(c.name);
             break;
     }
 }

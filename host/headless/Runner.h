@@ -8,7 +8,10 @@
 //
 // Touches and the back key are dispatched and then one frame runs; the
 // lifecycle and host callbacks only call the app (the next frame shows what
-// they did). `wait` counts by the clock, not by frames: the zero-delta frame
+// they did). `screenshot` draws the running scene at the surface's size and
+// writes it as a PNG (see Screenshot.h); a shot that cannot be written is
+// logged and counted. `gl-lost` makes the screenshots' GL context anew before
+// the app hears of it. `wait` counts by the clock, not by frames: the zero-delta frame
 // after a start or resume adds nothing, and while the director is paused (its
 // clock stands still) each frame counts for its 1/60 s so the wait ends.
 #pragma once
@@ -19,6 +22,7 @@
 #include "engine/runtime/Touch.h"
 #include "engine/runtime/TouchDispatcher.h"
 #include "host/headless/HostApp.h"
+#include "host/headless/Screenshot.h"
 #include "host/headless/Script.h"
 
 namespace headless {
@@ -36,12 +40,19 @@ public:
     void wait(double seconds);
     void frame();
 
+    // Screenshots that could not be written so far.
+    int failedScreenshots() const { return failedScreenshots_; }
+
 private:
     void touch(engine::TouchPhase phase, engine::Touch& touch);
     static engine::Vec2 viewPoint(engine::Vec2 designPoint);
+    void screenshot(const std::string& path);
 
     HostApp& app_;
     std::unique_ptr<engine::Touch> finger_;  // the touch from a `down` to its `up`
+    Screenshots shots_;
+    int width_ = 0, height_ = 0;  // the surface
+    int failedScreenshots_ = 0;
 };
 
 }  // namespace headless

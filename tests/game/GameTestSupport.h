@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/GameGlobals.h"
 #include "app/Globals.h"
 #include "engine/core/Paths.h"
 #include "engine/services/HostBridge.h"
@@ -58,20 +59,6 @@ private:
     std::string oldRoot_, oldWritable_;
 };
 
-// The global state as the library sets it when it is loaded.
-inline void resetGlobals() {
-    Which_Page = 1;
-    Current_Page = 1;
-    Touch_Tap = 1;
-    isScrollLayerFirstTime = 1;
-    isTimerAllowed = true;
-    mang_push_but = false;
-    music = 1;
-    LanguageID = 10;
-    ScalePixels = 100.0f;
-    IsScaleWithAnimation = false;
-    hint = hint13 = hint3 = nullptr;
-    Popup1 = poping4 = nullptr;
-}
+inline void resetGlobals() { testsupport::resetGameGlobals(); }
 
 }  // namespace game_test

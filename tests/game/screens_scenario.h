@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GameGlobals.h"
 #include "app/Globals.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Ticks.h"
@@ -34,19 +35,7 @@ namespace screens_test {
 
 using engine::Json;
 
-// The game's globals as the library sets them when it is loaded.
-inline void resetGlobals() {
-    Which_Page = 1;
-    Current_Page = 1;
-    Touch_Tap = 1;
-    isScrollLayerFirstTime = 1;
-    isTimerAllowed = true;
-    mang_push_but = false;
-    music = 1;
-    LanguageID = 10;
-    ScalePixels.store(100.0f);
-    IsScaleWithAnimation.store(false);
-}
+inline void resetGlobals() { testsupport::resetGameGlobals(); }
 
 class Scenario {
 public:

@@ -145,13 +145,13 @@ TEST_F(DumpTest, ARoundFadeListsTheSceneItShowsUnderTheTransition) {
     EXPECT_EQ(shape(), (Shape{{2, "Scene"}, {0, "DumpLayer"}, {nullptr, "TransitionRoundFade"}, {2, "Sprite"}}));
 }
 
-TEST_F(DumpTest, DumpAndScreenshotCommandsWriteTheTrace) {
+TEST_F(DumpTest, TheDumpCommandWritesTheTreeIntoTheTrace) {
     engine::TraceRecorder recorder;
     ProbeApp app;
     Runner runner(app);
     runner.start(1024, 768);
     runner.wait(0.5);
-    ScriptResult script = parseScript("dump\nscreenshot out.png", "s");
+    ScriptResult script = parseScript("dump", "s");
     ASSERT_TRUE(script.ok());
     runner.run(script.script);
 
@@ -160,8 +160,5 @@ TEST_F(DumpTest, DumpAndScreenshotCommandsWriteTheTrace) {
     EXPECT_EQ(trees[0]["t"], 0.5);
     EXPECT_EQ(trees[0]["nodes"], dumpNodes(Director::shared().getRunningScene()));
     EXPECT_EQ(trees[0]["nodes"][1]["class"], "ProbeLayer");
-    std::vector<Json> logs = recorder.ofKind("log");
-    ASSERT_EQ(logs.size(), 1u);
-    EXPECT_EQ(logs[0]["text"], "screenshot not available: no renderer");
-    EXPECT_EQ(logs[0]["file"], "out.png");
+    EXPECT_TRUE(recorder.ofKind("log").empty());
 }

@@ -8,9 +8,12 @@
 #include <sstream>
 
 #include "ProbeApp.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/Image.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Trace.h"
 #include "host/headless/Program.h"
+#include "host/headless/Script.h"
 
 using namespace headless;
 using engine::Json;
@@ -83,9 +86,11 @@ struct Exit {
     std::string out;
 };
 
-// Runs the program binary through the shell; standard output captured.
-Exit runBinary(const std::string& args) {
+// Runs the program binary through the shell in `folder` (the test's own when empty);
+// standard output captured.
+Exit runBinary(const std::string& args, const fs::path& folder = {}) {
     std::string command = std::string("'") + VQ_HEADLESS_PROGRAM + "' " + args;
+    if (!folder.empty()) command = "cd '" + folder.string() + "' && " + command;
     Exit result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -119,13 +124,13 @@ TEST_F(ProgramTest, SettingsReachTheAppAndTheFolders) {
 }
 
 TEST_F(ProgramTest, TheTraceGoesToStandardOutputWithoutATraceFile) {
-    std::string script = file("a.script", "wait 0.5\ndump\nscreenshot x.png\n");
+    std::string script = file("a.script", "wait 0.5\ndump\nscreenshot " + (dir / "x.png").string() + "\n");
     EXPECT_EQ(run({"--script", script}), kExitOk) << err.str();
     std::vector<Json> events = traceLines(out.str());
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 2u);  // the screenshot is the host's doing, not the library's: no event
     EXPECT_EQ(events[1]["kind"], "tree");
     EXPECT_EQ(events[1]["t"], 0.5);
-    EXPECT_EQ(events[2]["text"], "screenshot not available: no renderer");
+    EXPECT_TRUE(fs::exists(dir / "x.png"));
 }
 
 TEST_F(ProgramTest, ABadScriptOrCommandLineStopsBeforeAnythingRuns) {
@@ -168,7 +173,7 @@ TEST_F(ProgramTest, TheProgramWritesValidJsonLines) {
                               "wait 1\n"
                               "dump\n"
                               "screenshot shot.png\n");
-    Exit e = runBinary("--script '" + script + "' --data-dir '" + dir.string() + "'");
+    Exit e = runBinary("--script '" + script + "' --data-dir '" + dir.string() + "'", dir);
     ASSERT_EQ(e.status, 0) << e.out;
     std::vector<Json> events = traceLines(e.out);
     ASSERT_GT(events.size(), 5u) << e.out;
@@ -183,20 +188,49 @@ TEST_F(ProgramTest, TheProgramWritesValidJsonLines) {
     ASSERT_EQ(scenes.size(), 2u);
     EXPECT_EQ(scenes[0], (Json{{"kind", "scene"}, {"t", 0.0}, {"class", "SplashScreen"}, {"transition", "none"}}));
     EXPECT_EQ(scenes[1], (Json{{"kind", "scene"}, {"t", 0.5}, {"class", "Main_Screen"}, {"transition", "none"}}));
-    ASSERT_GE(logs.size(), 2u);
-    EXPECT_EQ(logs[logs.size() - 2]["text"], "90 View Scale");
-    EXPECT_EQ(events[events.size() - 2]["kind"], "tree");
-    EXPECT_EQ(events[events.size() - 2]["t"], 1.517);  // 0.5 s, the tap's frame, then 1 s
-    EXPECT_EQ(events.back()["text"], "screenshot not available: no renderer");
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back()["text"], "90 View Scale");
+    EXPECT_EQ(events.back()["kind"], "tree");
+    EXPECT_EQ(events.back()["t"], 1.517);  // 0.5 s, the tap's frame, then 1 s
+    EXPECT_TRUE(fs::exists(dir / "shot.png"));  // relative to the working folder
 }
 
-TEST_F(ProgramTest, TheProgramRunsTheDemoScriptIntoATraceFile) {
+TEST_F(ProgramTest, TheProgramPlaysTheDemoScriptWithItsScreenshots) {
     fs::path trace = dir / "demo.jsonl";
-    Exit e = runBinary("--script '" VQ_DEMO_SCRIPT "' --trace '" + trace.string() + "' --data-dir '" + dir.string() + "'");
+    Exit e = runBinary("--script '" VQ_DEMO_SCRIPT "' --trace '" + trace.string() + "' --data-dir '" + dir.string() +
+                           "' --resources '" VQ_RESOURCES_DIR "'",
+                       dir);
     ASSERT_EQ(e.status, 0);
     EXPECT_EQ(e.out, "");
     std::vector<Json> events = traceLines(readFile(trace));
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const Json& j) { return j["kind"] == "tree"; }), 2);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const Json& j) { return j["kind"] == "tree"; }), 1);
+    // Every picture the script names is there, at the surface's size.
+    ScriptResult demo = loadScript(VQ_DEMO_SCRIPT);
+    ASSERT_TRUE(demo.ok()) << demo.error;
+    int shots = 0;
+    for (const Command& c : demo.script.commands) {
+        if (c.kind != CommandKind::Screenshot) continue;
+        ++shots;
+        std::optional<engine::Bytes> png = engine::FileUtils::readFile((dir / c.name).string());
+        ASSERT_TRUE(png) << c.name;
+        std::optional<engine::Image> image = engine::decodePng(png->data(), png->size());
+        ASSERT_TRUE(image) << c.name;
+        EXPECT_EQ(image->width, kSurfaceWidth);
+        EXPECT_EQ(image->height, kSurfaceHeight);
+    }
+    EXPECT_GE(shots, 4);
+}
+
+TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenMakesTheExitCodeOne) {
+    std::string script = file("a.script", "screenshot " + (dir / "none" / "x.png").string() + "\nwait 0.1\ndump\n");
+    fs::path trace = dir / "trace.jsonl";
+    EXPECT_EQ(run({"--script", script, "--trace", trace.string()}), kExitFailure);
+    EXPECT_NE(err.str().find("1 screenshot(s) could not be written"), std::string::npos) << err.str();
+    // The run went on to its end, and its trace was written.
+    std::vector<Json> events = traceLines(readFile(trace));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["kind"], "tree");
 }
 
 TEST_F(ProgramTest, TheProgramExitsWithTwoOnABadScript) {

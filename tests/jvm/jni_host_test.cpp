@@ -17,6 +17,7 @@
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/HostBridge.h"
 #include "engine/services/JniHelper.h"
+#include "JvmTestSupport.h"
 
 using namespace engine;
 
@@ -24,57 +25,8 @@ namespace {
 
 const std::string kProbe = "enginetest/HostProbe";
 
-// One JVM per process (a JVM cannot be started twice); each test runs in its own process under CTest.
-JavaVM* startedVm() {
-    static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + VQ_JVM_CLASS_PATH;
-        JavaVMOption options[2];
-        options[0].optionString = const_cast<char*>("-Xcheck:jni");
-        options[1].optionString = classPath.data();
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 2;
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
-        return created;
-    }();
-    return vm;
-}
-
-// Collects what is written to standard output meanwhile: -Xcheck:jni writes
-// its warnings there (a JNI call after one that may throw without a check,
-// local references piling up on a thread).
-class StdoutCapture {
-public:
-    StdoutCapture() {
-        std::fflush(stdout);
-        char name[] = "/tmp/vq-jni-stdout-XXXXXX";
-        fd_ = ::mkstemp(name);
-        path_ = name;
-        saved_ = ::dup(1);
-        ::dup2(fd_, 1);
-    }
-    // Restores standard output and returns what was written.
-    std::string finish() {
-        std::fflush(stdout);
-        ::dup2(saved_, 1);
-        ::close(saved_);
-        ::close(fd_);
-        std::ifstream in(path_);
-        std::ostringstream text;
-        text << in.rdbuf();
-        ::unlink(path_.c_str());
-        return text.str();
-    }
-
-private:
-    int fd_ = -1;
-    int saved_ = -1;
-    std::string path_;
-};
+JavaVM* startedVm() { return jvmtest::startedVm(VQ_JVM_CLASS_PATH); }
+using jvmtest::StdoutCapture;
 
 class JniTest : public ::testing::Test {
 protected:

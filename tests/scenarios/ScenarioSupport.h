@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GameGlobals.h"
 #include "app/Globals.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Trace.h"
@@ -26,50 +27,20 @@
 #include "host/headless/Runner.h"
 #include "host/headless/Script.h"
 
+#include "support/ScratchFolder.h"
+
 namespace scenario {
 
 using engine::Json;
 
-class ScratchFolder {
+// Scratch folders named for these tests.
+class ScratchFolder : public testsupport::ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vq-scenario-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
+    ScratchFolder() : testsupport::ScratchFolder("vq-scenario") {}
 };
+using testsupport::readFile;
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// The global state as the library sets it when it is loaded (each program
-// run starts so; in this process earlier tests may have changed it).
-inline void resetGlobals() {
-    Which_Page = 1;
-    Current_Page = 1;
-    Touch_Tap = 1;
-    isScrollLayerFirstTime = 1;
-    isTimerAllowed = true;
-    mang_push_but = false;
-    music = 1;
-    LanguageID = 10;
-    ScalePixels = 100.0f;
-    IsScaleWithAnimation = false;
-}
+inline void resetGlobals() { testsupport::resetGameGlobals(); }
 
 // Host settings with a device language and pre-set stored settings.
 inline headless::HostSettings deviceSettings(std::optional<std::string> language,
@@ -156,13 +127,14 @@ struct ProgramRun {
     std::vector<Json> trace;
 };
 
-// Runs velloquins-headless on `script` with `args` added, the trace into a file.
+// Runs velloquins-headless in `dir` (where its screenshots go) on `script` with `args`
+// added, the trace into a file.
 inline ProgramRun runProgram(const ScratchFolder& dir, const std::string& script, const std::string& args) {
     const std::string scriptPath = dir.file("run.script");
     const std::string tracePath = dir.file("trace.jsonl");
     std::ofstream(scriptPath, std::ios::trunc) << script;
-    std::string command = std::string("'") + VQ_HEADLESS_PROGRAM + "' --script '" + scriptPath + "' --trace '" +
-                          tracePath + "' --resources '" VQ_RESOURCES_DIR "' " + args + " 2>&1";
+    std::string command = "cd '" + dir.path() + "' && '" + VQ_HEADLESS_PROGRAM + "' --script '" + scriptPath +
+                          "' --trace '" + tracePath + "' --resources '" VQ_RESOURCES_DIR "' " + args + " 2>&1";
     ProgramRun run;
     int status = std::system(command.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -18,6 +18,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/services/HostBridge.h"
 #include "engine/services/JniHelper.h"
+#include "JvmTestSupport.h"
 
 using engine::JniHelper;
 
@@ -25,52 +26,8 @@ namespace {
 
 const std::string kPackage = VQ_JAVA_PACKAGE;
 
-// One JVM per process; CTest runs each test in a process of its own.
-JavaVM* startedVm() {
-    static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + VQ_HOST_CLASSES;
-        JavaVMOption options[2];
-        options[0].optionString = const_cast<char*>("-Xcheck:jni");
-        options[1].optionString = classPath.data();
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 2;
-        args.options = options;
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
-        return created;
-    }();
-    return vm;
-}
-
-// What is written to standard output meanwhile (the host's records and the JNI checks' warnings).
-class StdoutCapture {
-public:
-    StdoutCapture() {
-        std::fflush(stdout);
-        char name[] = "/tmp/vq-game-jni-XXXXXX";
-        fd_ = ::mkstemp(name);
-        path_ = name;
-        saved_ = ::dup(1);
-        ::dup2(fd_, 1);
-    }
-    std::string finish() {
-        std::fflush(stdout);
-        ::dup2(saved_, 1);
-        ::close(saved_);
-        ::close(fd_);
-        std::ifstream in(path_);
-        std::ostringstream text;
-        text << in.rdbuf();
-        ::unlink(path_.c_str());
-        return text.str();
-    }
-
-private:
-    int fd_ = -1, saved_ = -1;
-    std::string path_;
-};
+JavaVM* startedVm() { return jvmtest::startedVm(VQ_HOST_CLASSES); }
+using jvmtest::StdoutCapture;
 
 class IdleApplication : public engine::Application {
 public:

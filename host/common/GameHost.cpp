@@ -1,4 +1,4 @@
-#include "host/headless/GameApp.h"
+#include "host/common/GameHost.h"
 
 #include "app/BuildSettings.h"
 #include "app/HostCallbacks.h"
@@ -9,7 +9,7 @@
 #include "engine/services/StoreFile.h"
 #include "engine/services/UserDefault.h"
 
-namespace headless {
+namespace hosts {
 namespace {
 
 struct HostMethod {
@@ -65,40 +65,40 @@ void presetStore(const std::vector<StoreSetting>& settings) {
         }
         std::string error;
         if (!engine::writeFileAtomically(path, engine::formatStoreFile(values), error))
-            engine::log("headless: cannot pre-set the store %s: %s", path.c_str(), error.c_str());
+            engine::log("host: cannot pre-set the store %s: %s", path.c_str(), error.c_str());
     }
     store.open(path);
 }
 
 }  // namespace
 
-GameApp::GameApp(const HostSettings& settings) {
+GameHost::GameHost(const GameHostSettings& settings) {
     for (const HostMethod& m : hostMethods()) host_.define(hostClassPath(m.role), m.method, m.signature);
     host_.setLanguage(settings.language.value_or("en"));
     engine::HostBridge::install(&host_);
     presetStore(settings.store);
 }
 
-GameApp::~GameApp() { engine::HostBridge::install(nullptr); }
+GameHost::~GameHost() { engine::HostBridge::install(nullptr); }
 
-void GameApp::start(int width, int height) {
+void GameHost::start(int width, int height) {
     width_ = width;
     height_ = height;
     onLibraryLoad();
     nativeInit(width, height);
 }
 
-void GameApp::background() {
+void GameHost::background() {
     if (engine::Application* app = engine::Application::shared()) app->applicationDidEnterBackground();
 }
 
-void GameApp::foreground() {
+void GameHost::foreground() {
     if (engine::Application* app = engine::Application::shared()) app->applicationWillEnterForeground();
 }
 
-void GameApp::glLost() { nativeInit(width_, height_); }
+void GameHost::glLost() { nativeInit(width_, height_); }
 
-void GameApp::hostCallback(const std::string& name, const std::optional<std::string>& arg) {
+void GameHost::hostCallback(const std::string& name, const std::optional<std::string>& arg) {
     if (name == "ScaleMyView")
         ScaleMyView(arg ? arg->c_str() : nullptr);
     else if (name == "saveShareCallback")
@@ -108,9 +108,8 @@ void GameApp::hostCallback(const std::string& name, const std::optional<std::str
     else if (name == "AdColonyVideoShown")
         AdColonyVideoShown();
     else
-        engine::log("headless: the host has no callback %s", name.c_str());
+        engine::log("host: the host has no callback %s", name.c_str());
 }
 
-std::unique_ptr<HostApp> makeGameApp(const HostSettings& settings) { return std::make_unique<GameApp>(settings); }
 
-}  // namespace headless
+}  // namespace hosts
