@@ -52,12 +52,14 @@ void completeLevel(Layer& level, poping*& currentPopup) {
 
 bool backKey(Layer& level, poping*& currentPopup) {
     if (mang_push_but) {
-        // After a replay from the pause panel the flag is still set but this level has no popup.
-        if (!currentPopup) return false;
         mang_push_but = false;
-        isTimerAllowed = true;
-        level.removeChild(currentPopup);
-        currentPopup = nullptr;
+        // After a replay from the pause panel the flag is still set but this level has no
+        // popup: then nothing else changes, and the next back key leaves.
+        if (currentPopup) {
+            isTimerAllowed = true;
+            level.removeChild(currentPopup);
+            currentPopup = nullptr;
+        }
         log("popu proble=%d", mang_push_but);
         return false;
     }

@@ -73,7 +73,7 @@ TEST_P(PopupTest, TheBackKeyRemovesThePausePopupThenLeaves) {
     EXPECT_EQ(changes.back()["transition"], "fade");
 }
 
-TEST_P(PopupTest, TheBackKeyAfterAReplayFromThePausePanelChangesNothing) {
+TEST_P(PopupTest, TheBackKeyAfterAReplayFromThePausePanelOnlyClearsTheFlag) {
     const LevelCase& c = GetParam();
     LevelScenario s(c);
     s.until(c.touchFrom);
@@ -92,18 +92,14 @@ TEST_P(PopupTest, TheBackKeyAfterAReplayFromThePausePanelChangesNothing) {
     s.frames(2);
     EXPECT_EQ(s.game().scenes().size(), scenes);
     EXPECT_EQ(s.game().screen<Layer>(), s.level());
-    EXPECT_TRUE(mang_push_but);
+    EXPECT_FALSE(mang_push_but);
     EXPECT_TRUE(isTimerAllowed);
     EXPECT_FALSE(s.game().logged("popu levlescrenn"));
-    EXPECT_FALSE(s.game().logged("popu proble=0"));
-
-    // The level plays on: its own pause popup is the one the next back key removes.
-    s.until(c.touchFrom);
-    s.tap(kPauseButton);
-    s.back();
-    EXPECT_TRUE(s.popups().empty());
-    EXPECT_FALSE(mang_push_but);
     EXPECT_TRUE(s.game().logged("popu proble=0"));
+
+    // The level plays on; the next back key leaves for the level selection.
+    s.back();
+    EXPECT_TRUE(s.game().logged("popu levlescrenn"));
 }
 
 TEST_P(PopupTest, ABannerRoomReportScalesTheLevelFromItsTopInHalfASecond) {
