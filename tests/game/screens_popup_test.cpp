@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/render/HeadlessGL.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -512,7 +513,8 @@ TEST_F(PopupTest, ShareSavesTheLevelAsJpegAndThenAsksTheHost) {
 
 // Fault: the host was asked to share a picture that had not been written.
 TEST_F(PopupTest, ShareAsksTheHostNothingWhenThePictureCouldNotBeWritten) {
-    FakeLevel* level = openLevel(3);  // no renderer: nothing can be drawn
+    FakeLevel* level = openLevel(3);
+    engine::setRendererProvider({});  // no renderer, and the host offers none: nothing can be drawn
     level->show(Panel::Completed);
     until(Clock::nowSeconds(), 2.0);
     s().trace().clear();
