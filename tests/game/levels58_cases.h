@@ -51,8 +51,8 @@ inline Vec2 plus512(Vec2 p) { return {p.x + 512, p.y}; }
 inline const std::vector<LevelCase>& levelCases() {
     static const std::vector<LevelCase> cases = {
         {"phase5", 5, &phase5::scene, "lets play a wonderful game.mp3", 2.7, "0", false,
-         [](engine::Layer* l) { static_cast<phase5*>(l)->CallingIdeal(); },
-         [](engine::Layer* l) { static_cast<phase5*>(l)->CallingSad(); },
+         [](engine::Layer* l) { static_cast<single_level::SingleLevelForm*>(l)->idleStep(); },
+         [](engine::Layer* l) { static_cast<single_level::SingleLevelForm*>(l)->sadStep(); },
          {{
              {{70, 680}, {582, 680}, "phase5_Wall_Pic.png", {582, 680}, "phase5_Wall_Pic.png"},
              {{217, 650}, {727, 650}, "phase5_Butterfly.png", {727, 650}, "phase5_Butterfly.png"},
@@ -67,8 +67,8 @@ inline const std::vector<LevelCase>& levelCases() {
              {{326, 180}, {836, 180}, "phase5_Seassor.png", {836, 180}, "phase5_Seassor.png"},
          }}},
         {"Phase6", 6, &Phase6::scene, "can you spot the differnce in both the pictures.mp3", 3.7, "40", false,
-         [](engine::Layer* l) { static_cast<Phase6*>(l)->CallingIdeal(); },
-         [](engine::Layer* l) { static_cast<Phase6*>(l)->Set_TOsad(); },
+         [](engine::Layer* l) { static_cast<single_level::SingleLevelForm*>(l)->idleStep(); },
+         [](engine::Layer* l) { static_cast<single_level::SingleLevelForm*>(l)->sadStep(); },
          {{
              {{135, 686}, {647, 686}, "phase6_part2_Bulb.png", {647, 686}, "phase6_Bulb.png", 1, false},
              {{230, 750}, {742, 750}, "phase6_Damage_Wall.png", {742, 750}, "phase6_Damage_Wall.png"},
@@ -82,8 +82,8 @@ inline const std::vector<LevelCase>& levelCases() {
              {{415, 112}, {927, 112}, "phase6_Small_Table.png", {927, 112}, "phase6_Small_Table.png"},
          }}},
         {"phase7", 7, &phase7::scene, "hey lets find out differnces in both the pictures.mp3", 3.7, "40", true,
-         [](engine::Layer* l) { static_cast<phase7*>(l)->callingIdolexpression(); },
-         [](engine::Layer* l) { static_cast<phase7*>(l)->callingSadExpression(); },
+         [](engine::Layer* l) { static_cast<single_level::SingleLevelForm*>(l)->idleStep(); },
+         [](engine::Layer* l) { static_cast<single_level::SingleLevelForm*>(l)->sadStep(); },
          {{
              {{457, 704}, plus512({457, 704}), "phase7_chimni.png", plus512({457, 704}), "phase7_chimni.png"},
              {{443.375f, 130}, plus512({443.375f, 130}), "phase7_empty_basket.png", plus512({443.375f, 130}),
@@ -106,8 +106,8 @@ inline const std::vector<LevelCase>& levelCases() {
               plus512({254.207f, 323.625f}), "phase7_Flower_On_Grpond.png"},
          }}},
         {"phase8", 8, &phase8::scene, "can you see some  differnces in both the pictures.mp3", 3.7, "0", false,
-         [](engine::Layer* l) { static_cast<phase8*>(l)->callingIdol(); },
-         [](engine::Layer* l) { static_cast<phase8*>(l)->callingSad(); },
+         [](engine::Layer* l) { static_cast<single_level::SingleLevelForm*>(l)->idleStep(); },
+         [](engine::Layer* l) { static_cast<single_level::SingleLevelForm*>(l)->sadStep(); },
          {{
              {{443, 476}, {955, 476}, "phase8_part2_sticker.png", {955, 476}, "phase8_part2_sticker.png"},
              {{170, 126}, {682, 126}, "phase8_yellow-ring.png", {682, 126}, "phase8_yellow-ring.png"},
