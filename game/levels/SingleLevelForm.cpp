@@ -96,15 +96,12 @@ void SingleLevelForm::welcomeSound() {
 void SingleLevelForm::touchEnabling(float) { setTouchEnabled(true); }
 
 void SingleLevelForm::timer_call(float) {
-    // A popup opened before the countdown starts (an early pause) keeps its gate closed.
-    if (!currentPopup) isTimerAllowed = true;
+    Countdown::openGate(currentPopup);
     schedule(&SingleLevelForm::timerFun, 1.0f);
 }
 
 void SingleLevelForm::timerFun(float) {
-    // A completed level no longer counts down, so it can never fail.
-    if (!isTimerAllowed || pairs.allFound()) return;
-    if (!countdown.step(hud)) return;
+    if (!countdown.tick(hud, pairs.allFound())) return;
     unschedule(&SingleLevelForm::timerFun);
     failLevel(*this, currentPopup);
 }
