@@ -24,6 +24,7 @@
 #include "engine/scene/Sprite.h"
 #include "levels/phase_1_2_3_4.h"
 #include "screens/poping.h"
+#include "support/Frames.h"
 
 namespace levels14 {
 
@@ -68,13 +69,8 @@ public:
 
 inline const LevelTables& tablesOf(int level) { return *phase_1_2_3_4_data::tablesOf(level); }
 
-// Frames of 1/60 s until the clock reaches `seconds` (it never goes back).
-inline void runUntil(double seconds) {
-    while (Clock::now() < ticksFromSeconds(seconds)) Director::shared().mainLoop(kTicksPerFrame);
-}
-inline void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::shared().mainLoop(kTicksPerFrame);
-}
+using testsupport::frames;
+using testsupport::runUntil;
 
 // A finger down and up at a design point, between two frames.
 inline void tap(Vec2 p, int id = 0) {
