@@ -42,6 +42,9 @@ struct ClassCase {
     double markLeft, markRight;  // seconds the found mark shows after a left / right tap
     int burstZ;
     std::array<PairCase, 10> pairs;
+    // A point in the tap areas of two pairs not yet found, and those pairs in the order taps there find them.
+    Vec2 overTwo;
+    int firstOfTwo, secondOfTwo;
 };
 
 inline void PrintTo(const ClassCase& c, std::ostream* out) { *out << c.name; }
@@ -63,7 +66,8 @@ inline const std::vector<ClassCase>& classCases() {
              {{362, 748}, {874, 748}, "Phase10_Antena.png", {874, 748}, "Phase10_Antena.png"},
              {{64, 395}, {581, 395}, "Phase10_slop_2.png", {581, 395}, "Phase10_slop_1.png", false, true},
              {{139, 428}, {651, 428}, "Phase10_part2_basket_2.png", {651, 428}, "Phase10_BASKET_2.png", false, true},
-         }}},
+         }},
+         {281, 433.5f}, 1, 2},  // the corner where the racket's and the lamp's boxes meet
         {"Phase9", 10, &Phase9::scene, "can you see some  differnces in both the pictures.mp3", 3.2, 10, {512, 734},
          0.5, 0.5, 400,
          {{
@@ -77,7 +81,8 @@ inline const std::vector<ClassCase>& classCases() {
              {{140, 158}, {652, 158}, "Phase9_Doll.png", {652, 158}, "Phase9_Doll.png"},
              {{386, 610}, {898, 610}, "Phase9_Flower_Pot.png", {898, 610}, "Phase9_Flower_Pot.png"},
              {{389, 536}, {901, 536}, "Phase9_water-pipe.png", {901, 536}, "Phase9_water-pipe.png"},
-         }}},
+         }},
+         {170, 410}, 3, 6},  // on the thread, with the Parsh within the wide tap rectangle's reach
     };
     return cases;
 }

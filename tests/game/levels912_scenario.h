@@ -86,6 +86,11 @@ public:
         if (engine::Sprite* s = sprite(p.revealAfter, p.revealAt)) return s;
         return sprite(p.revealBefore, p.revealAt);
     }
+    // Pair k's right sprite shows its object as the left picture does: visible, with its left picture.
+    bool revealedNow(int k) const {
+        engine::Sprite* s = revealed(k);
+        return s->isVisible() && s->getPictureName() == pair(k).revealAfter;
+    }
     std::vector<engine::SkeletonNode*> skeletons(const std::string& json) const {
         std::vector<engine::SkeletonNode*> out;
         for (engine::SkeletonNode* s : screens_test::all<engine::SkeletonNode>(layer_))
