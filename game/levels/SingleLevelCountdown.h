@@ -1,6 +1,6 @@
 // The 60-second countdown of the level scenes: the seconds left and one
 // step of it, shown on the HUD's time label, which turns red when it shows
-// 20; the gate it runs behind (`isTimerAllowed`), opened when it starts and
+// `redAt` (20 unless the level says otherwise); the gate it runs behind (`isTimerAllowed`), opened when it starts and
 // closed by every popup. The level decides what happens at 0.
 //
 //   Countdown::openGate(currentPopup);   schedule(&MyLevel::timerFun, 1.0f);
@@ -22,7 +22,7 @@ public:
     // One second off, shown on the time label; true when the countdown reached 0.
     bool step(LevelHud& hud) {
         --secondsLeft;
-        if (secondsLeft == kRedAt) hud.turnTimeRed();
+        if (secondsLeft == redAt) hud.turnTimeRed();
         hud.showTime(secondsLeft);
         return secondsLeft <= 0;
     }
@@ -37,6 +37,7 @@ public:
     }
 
     int secondsLeft = kStart;
+    int redAt = kRedAt;
 };
 
 }  // namespace single_level
