@@ -50,6 +50,7 @@ namespace Phase_13_14_15_16_data {
 const LevelBlock* blockOf(int level) {
     switch (level) {
         case 13: return &level13Block;
+        case 14: return &level14Block;
         default: return nullptr;
     }
 }

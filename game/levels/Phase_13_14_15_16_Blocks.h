@@ -21,5 +21,6 @@ enum LevelHook { kStartSnoringLetters = 1 };
 const table_scene::LevelBlock* blockOf(int level);
 
 extern const table_scene::LevelBlock level13Block;
+extern const table_scene::LevelBlock level14Block;
 
 }  // namespace Phase_13_14_15_16_data
