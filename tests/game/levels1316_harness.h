@@ -114,7 +114,16 @@ public:
         engine::Director::shared().replaceScene(LevelProbe::scene());
         game_.frame();
         level_ = game_.screen<LevelProbe>();
+        build_ = trace().events();
         trace().clear();
+    }
+
+    // The trace events of one kind from the start of the game to the level's first frame.
+    std::vector<Json> buildTrace(const std::string& kind) const {
+        std::vector<Json> out;
+        for (const Json& e : build_)
+            if (e["kind"] == kind) out.push_back(e);
+        return out;
     }
 
     LevelProbe* level() const { return level_; }
@@ -164,6 +173,7 @@ public:
 private:
     int number_;
     screens_test::Scenario game_;
+    std::vector<Json> build_;
     LevelProbe* level_ = nullptr;
 };
 
