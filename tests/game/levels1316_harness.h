@@ -54,9 +54,11 @@ public:
     using Phase_13_14_15_16::levelNumber;
     using Phase_13_14_15_16::mainCharacterLeft;
     using Phase_13_14_15_16::mainCharacterRight;
+    using Phase_13_14_15_16::playLevelSound;
     using Phase_13_14_15_16::rightBackground;
     using Phase_13_14_15_16::rightDiffSprites;
     using Phase_13_14_15_16::rightScenery;
+    using Phase_13_14_15_16::runLevelSoundAction;
     using Phase_13_14_15_16::sadFlag;
     using Phase_13_14_15_16::secondCharacterLeft;
     using Phase_13_14_15_16::secondCharacterRight;
