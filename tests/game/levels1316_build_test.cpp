@@ -324,3 +324,19 @@ TEST(Changes1316, ZBelowZeroAndAFrameAnimationRepeatedForEver) {
 
 }  // namespace
 }  // namespace levels1316
+
+namespace levels1316 {
+namespace {
+
+TEST(LevelChoice1316, AnyOtherPageNumberPlaysLevel13) {
+    for (int page : {0, 12, 17, -5}) {
+        SCOPED_TRACE(page);
+        LevelRun run(page);
+        EXPECT_EQ(run.level()->levelNumber, 0);
+        EXPECT_EQ(run.level()->block, Phase_13_14_15_16_data::blockOf(13));
+        EXPECT_EQ(run.level()->leftBackground->getPictureName(), "HD_Phase_13_bg.png");
+    }
+}
+
+}  // namespace
+}  // namespace levels1316
