@@ -55,6 +55,8 @@ struct LevelCase {
     Vec2 nowhere{300, 30};       // no pair, no button
     std::string className{};     // the level layer's class; empty: `name`
     bool tableDriven = false;    // levels 1-4
+    std::string completionSound = "aha you found out all objects.mp3";
+    std::vector<Vec2> switches{};  // other places a tap does something at (level 3's light switches)
 
     const std::string& layerClass() const { return className.empty() ? name : className; }
 };
@@ -78,6 +80,9 @@ inline LevelCase tableLevel(int level, const char* voice) {
     c.nowhere = {256, 20};
     c.className = "phase_1_2_3_4";
     c.tableDriven = true;
+    c.completionSound = "particle 1.mp3";
+    // The light switches: level 3's own, but a tap there must do nothing in the other levels.
+    c.switches = {{251, 708}, {763, 708}};
     return c;
 }
 
