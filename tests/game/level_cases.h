@@ -33,12 +33,13 @@ struct PairCase {
     bool hiddenBefore = true; // false: visible all along (a changed object, or one waiting at scale 0)
 };
 
-// Where a level's HUD column stands (design units).
+// Where a level's HUD column stands (design units), and the z of its four sprites.
 struct HudPlaces {
-    Vec2 hintButton, timerPlate, pauseButton, timeLabel, scoreLabel;
+    Vec2 hintButton, timerPlate, pauseButton, scorePlate, timeLabel, scoreLabel;
+    std::array<int, 4> z;  // hint button, timer plate, pause button, score plate
 };
-const HudPlaces kTableHud{{511, 654}, {511, 725}, {511, 583}, {511, 725}, {512, 510}};
-const HudPlaces kSingleHud{{511, 660}, {511, 734}, {511, 585}, {512, 734}, {512, 510}};
+const HudPlaces kTableHud{{511, 654}, {511, 725}, {511, 583}, {511, 512}, {511, 725}, {512, 510}, {110, 110, 110, 120}};
+const HudPlaces kSingleHud{{511, 660}, {511, 734}, {511, 585}, {511, 512}, {512, 734}, {512, 510}, {25, 25, 25, 25}};
 
 struct LevelCase {
     std::string name;        // the class, or "Level<n>" for the levels of the table-driven scene
