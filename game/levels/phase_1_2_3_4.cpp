@@ -68,7 +68,7 @@ Scene* phase_1_2_3_4::scene() {
 
 phase_1_2_3_4* phase_1_2_3_4::create() { return createWithInit<phase_1_2_3_4>(); }
 
-phase_1_2_3_4::phase_1_2_3_4() : hud(kHudLayout) {}
+phase_1_2_3_4::phase_1_2_3_4() : LevelScene(kHudLayout) {}
 
 phase_1_2_3_4::~phase_1_2_3_4() = default;
 
@@ -290,9 +290,4 @@ void phase_1_2_3_4::keyBackClicked() {
 void phase_1_2_3_4::stopLevelSounds() {
     if (snoreEffectId) AudioEngine::shared().stopEffect(snoreEffectId);
     snoreEffectId = 0;
-}
-
-void phase_1_2_3_4::onExit() {
-    stopLevelSounds();
-    Layer::onExit();
 }
