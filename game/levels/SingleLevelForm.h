@@ -11,7 +11,6 @@
 
 #include <span>
 
-#include "levels/SingleLevelMarks.h"
 #include "levels/SingleLevelMoods.h"
 #include "levels/SingleLevelPairs.h"
 #include "levels/SingleLevelScenery.h"
@@ -113,7 +112,6 @@ protected:
 
     SceneObjects objects;
     DifferencePairs pairs;
-    LevelMarks marks;
     MoodLoop moods;
     HintAnimation* hintLayer = nullptr;
 

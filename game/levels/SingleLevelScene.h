@@ -2,16 +2,17 @@
 // offers its popup the level-scene contract (the four HUD sprites, the
 // level's long-running sounds to stop), stops those sounds whenever its
 // scene ends (back key, replay, menu), and holds the kit's pieces every form
-// shares: the touch point, the HUD column, the countdown, the hint particles
-// and the popup the level opened last.
+// shares: the touch point, the HUD column, the countdown, the found and wrong
+// marks, the hint particles and the popup the level opened last.
 //
-//   class phase_1_2_3_4 : public single_level::LevelScene { ... : LevelScene(kHudLayout) {} };
+//   class phase_1_2_3_4 : public single_level::LevelScene { ... : LevelScene(kHudLayout, kMarkStyle) {} };
 #pragma once
 
 #include "engine/scene/Layer.h"
 #include "levels/SingleLevelCountdown.h"
 #include "levels/SingleLevelHints.h"
 #include "levels/SingleLevelHud.h"
+#include "levels/SingleLevelMarks.h"
 #include "screens/LevelSceneContract.h"
 
 class poping;
@@ -30,11 +31,13 @@ public:
     LevelHudSprites hudSprites() const override { return hud.sprites(); }
 
 protected:
-    explicit LevelScene(const HudLayout& layout = kSingleLevelHudLayout) : hud(layout) {}
+    explicit LevelScene(const HudLayout& layout = kSingleLevelHudLayout, const MarkStyle& markStyle = kSingleLevelMarks)
+        : hud(layout), marks(markStyle) {}
 
     engine::Vec2 touchPoint;
     LevelHud hud;
     Countdown countdown;
+    LevelMarks marks;
     HintParticles hints;
     poping* currentPopup = nullptr;  // the latest popup; null once the back key removed it
 };

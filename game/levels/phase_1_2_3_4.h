@@ -141,8 +141,6 @@ protected:
     PairSprites rightDiffSprites{};
 
     engine::Sprite* touchProbe = nullptr;
-    engine::Sprite* foundMark = nullptr;
-    engine::Sprite* wrongMark = nullptr;
 
     engine::ParticleSystem* sparkleParticle = nullptr;
     engine::ParticleSystem* completeParticle = nullptr;
