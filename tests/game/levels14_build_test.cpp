@@ -21,12 +21,12 @@ TEST_P(Build, TheHudColumnDividerMarksAndProbe) {
         int z;
     };
     const Hud kHud[] = {
-        {"timer plate", level->timerPlate, "timer_blank.png", {511, 725}, 0.5f, 110},
-        {"hint button", level->hintButton, "work_hint.png", {511, 654}, 0.5f, 110},
-        {"pause button", level->pauseButton, "pause.png", {511, 583}, 0.5f, 110},
-        {"score plate", level->scorePlate, "timer_blank.png", {511, 512}, 0.5f, 120},
-        {"wrong mark", level->wrongMark, "General_close.png", {6456, 5646}, 1, 120},
-        {"found mark", level->foundMark, "General_right.png", {6456, 5646}, 1, 120},
+        {"timer plate", level->timerPlate(), "timer_blank.png", {511, 725}, 0.5f, 110},
+        {"hint button", level->hintButton(), "work_hint.png", {511, 654}, 0.5f, 110},
+        {"pause button", level->pauseButton(), "pause.png", {511, 583}, 0.5f, 110},
+        {"score plate", level->scorePlate(), "timer_blank.png", {511, 512}, 0.5f, 120},
+        {"wrong mark", level->wrongMark(), "General_close.png", {6456, 5646}, 1, 120},
+        {"found mark", level->foundMark(), "General_right.png", {6456, 5646}, 1, 120},
         {"touch probe", level->touchProbe, "close.png", {768, 384}, 0.2f, 26},
     };
     for (const Hud& h : kHud) {
@@ -41,14 +41,14 @@ TEST_P(Build, TheHudColumnDividerMarksAndProbe) {
         EXPECT_EQ(sprite->getZOrder(), h.z);
     }
     EXPECT_FALSE(level->touchProbe->isVisible());
-    EXPECT_EQ(level->timeLabel->getPosition(), Vec2(511, 725));
-    EXPECT_EQ(level->timeLabel->getFontName(), "Arial Rounded MT Bold");
-    EXPECT_FLOAT_EQ(level->timeLabel->getFontSize(), 30);
-    EXPECT_EQ(level->timeLabel->getZOrder(), 120);
-    EXPECT_EQ(level->scoreLabel->getPosition(), Vec2(512, 510));
-    EXPECT_FLOAT_EQ(level->scoreLabel->getFontSize(), 20);
-    EXPECT_FLOAT_EQ(level->scoreLabel->getScale(), 0.9f);
-    EXPECT_EQ(level->scoreLabel->getZOrder(), 150);
+    EXPECT_EQ(level->timeLabel()->getPosition(), Vec2(511, 725));
+    EXPECT_EQ(level->timeLabel()->getFontName(), "Arial Rounded MT Bold");
+    EXPECT_FLOAT_EQ(level->timeLabel()->getFontSize(), 30);
+    EXPECT_EQ(level->timeLabel()->getZOrder(), 120);
+    EXPECT_EQ(level->scoreLabel()->getPosition(), Vec2(512, 510));
+    EXPECT_FLOAT_EQ(level->scoreLabel()->getFontSize(), 20);
+    EXPECT_FLOAT_EQ(level->scoreLabel()->getScale(), 0.9f);
+    EXPECT_EQ(level->scoreLabel()->getZOrder(), 150);
 
     const Sprite* badge = nullptr;
     const DrawNode* divider = nullptr;

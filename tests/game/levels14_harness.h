@@ -24,6 +24,7 @@
 #include "engine/scene/Sprite.h"
 #include "levels/phase_1_2_3_4.h"
 #include "screens/poping.h"
+#include "screens_nodes.h"
 #include "support/Frames.h"
 
 namespace levels14 {
@@ -53,18 +54,32 @@ public:
     using phase_1_2_3_4::sparkleParticle;
     using phase_1_2_3_4::touchProbe;
     using phase_1_2_3_4::completeParticle;
-    // The level kit's pieces under the names the tests use.
-    Sprite*& hintButton = hud.hintButton;
-    Sprite*& timerPlate = hud.timerPlate;
-    Sprite*& pauseButton = hud.pauseButton;
-    Sprite*& scorePlate = hud.scorePlate;
-    Label*& timeLabel = hud.timeLabel;
-    Label*& scoreLabel = hud.scoreLabel;
-    int& secondsLeft = countdown.secondsLeft;
-    ParticleSystem*& hintParticleLeft = hints.hintParticleLeft;
-    ParticleSystem*& hintParticleRight = hints.hintParticleRight;
-    Sprite*& foundMark = marks.foundMark;
-    Sprite*& wrongMark = marks.wrongMark;
+
+    // The HUD, the marks and the hint particles as a player sees them: the four HUD sprites the
+    // level hands its popup, the labels by their font size, the marks by their pictures, the last
+    // hint's particles as the last two "hint.plist" systems (left, then right).
+    Sprite* hintButton() const { return hudSprites().hintButton; }
+    Sprite* timerPlate() const { return hudSprites().timerPlate; }
+    Sprite* pauseButton() const { return hudSprites().pauseButton; }
+    Sprite* scorePlate() const { return hudSprites().scorePlate; }
+    Label* timeLabel() const { return labelOfSize(30); }
+    Label* scoreLabel() const { return labelOfSize(20); }
+    int secondsLeft() const { return std::stoi(timeLabel()->getString()); }
+    Sprite* foundMark() { return screens_test::spriteShowing(this, "General_right.png"); }
+    Sprite* wrongMark() { return screens_test::spriteShowing(this, "General_close.png"); }
+    ParticleSystem* hintParticleLeft() { return lastHint(2); }
+    ParticleSystem* hintParticleRight() { return lastHint(1); }
+
+private:
+    Label* labelOfSize(float size) const {
+        for (Node* child : getChildren())
+            if (auto* label = dynamic_cast<Label*>(child); label && label->getFontSize() == size) return label;
+        return nullptr;
+    }
+    ParticleSystem* lastHint(size_t fromEnd) {
+        std::vector<ParticleSystem*> hints = screens_test::particlesOf(this, "hint.plist");
+        return hints.size() >= fromEnd ? hints[hints.size() - fromEnd] : nullptr;
+    }
 };
 
 inline const LevelTables& tablesOf(int level) { return *phase_1_2_3_4_data::tablesOf(level); }

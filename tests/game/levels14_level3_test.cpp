@@ -65,8 +65,8 @@ TEST_P(Glows, ATapOnAGlowSwitchesThatLightAndNothingElse) {
     EXPECT_EQ(leftGlow->isVisible(), c.left == 1);
     EXPECT_EQ(rightGlow->isVisible(), c.right == 1);
     EXPECT_EQ(level->foundCount, 0);
-    EXPECT_EQ(level->wrongMark->getOpacity(), 255) << "a switch tap showed the wrong mark";
-    EXPECT_EQ(level->wrongMark->getPosition(), Vec2(6456, 5646));
+    EXPECT_EQ(level->wrongMark()->getOpacity(), 255) << "a switch tap showed the wrong mark";
+    EXPECT_EQ(level->wrongMark()->getPosition(), Vec2(6456, 5646));
 }
 
 INSTANTIATE_TEST_SUITE_P(Level3, Glows, ::testing::ValuesIn(kGlows), glowName);

@@ -64,14 +64,14 @@ TEST_P(Pairs, EachPairIsFoundByATapAtItsPlace) {
         EXPECT_EQ(level->sparkleParticle->getPosition(), sparkleAt);
         EXPECT_EQ(level->sparkleParticle->getFileName(), "ToolCompleteParticle.plist");
         EXPECT_EQ(level->sparkleParticle->getZOrder(), 10);
-        EXPECT_EQ(level->foundMark->getPosition(), at);
-        EXPECT_EQ(level->foundMark->getOpacity(), 255);
+        EXPECT_EQ(level->foundMark()->getPosition(), at);
+        EXPECT_EQ(level->foundMark()->getOpacity(), 255);
         frames(1);
-        EXPECT_EQ(level->scoreLabel->getString(), std::to_string(10 - i) + "/10");
+        EXPECT_EQ(level->scoreLabel()->getString(), std::to_string(10 - i) + "/10");
         if (i > 0) {
             EXPECT_EQ(level->currentPopup, nullptr);
             runUntil(Clock::nowSeconds() + 1.0);
-            EXPECT_EQ(level->foundMark->getOpacity(), 0) << "the found mark has not faded out in 1 s";
+            EXPECT_EQ(level->foundMark()->getOpacity(), 0) << "the found mark has not faded out in 1 s";
         }
     }
     // The tenth find: the burst, and the completed panel 1.0 s later; the countdown holds.
@@ -83,14 +83,14 @@ TEST_P(Pairs, EachPairIsFoundByATapAtItsPlace) {
     EXPECT_EQ(level->currentPopup->getZOrder(), 500);
     EXPECT_FALSE(isTimerAllowed);
     EXPECT_TRUE(level->isTouchEnabled());
-    std::string holds = level->timeLabel->getString();
+    std::string holds = level->timeLabel()->getString();
     double completedAt = Clock::nowSeconds();
     runUntil(completedAt + 0.9);
     EXPECT_EQ(shownPanel(level->currentPopup), Panel::None);
     runUntil(completedAt + 1.5);
     EXPECT_EQ(shownPanel(level->currentPopup), Panel::Completed);
     runUntil(completedAt + 70);
-    EXPECT_EQ(level->timeLabel->getString(), holds);
+    EXPECT_EQ(level->timeLabel()->getString(), holds);
     EXPECT_EQ(popupsOf(level).size(), 1u);
 }
 
@@ -99,7 +99,7 @@ TEST_P(Pairs, EachPairIsFoundByATapAtItsPlace) {
 TEST_P(Pairs, NothingElseIsUnderAPairsPlace) {
     const PairsCase& c = GetParam();
     startPlaying(c.level);
-    std::vector<Sprite*> triedFirst = {level->timerPlate, level->pauseButton, level->hintButton};
+    std::vector<Sprite*> triedFirst = {level->timerPlate(), level->pauseButton(), level->hintButton()};
     if (c.level == 3) {
         triedFirst.push_back(level->leftScenery[11]);
         triedFirst.push_back(level->rightScenery[11]);
