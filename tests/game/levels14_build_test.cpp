@@ -27,7 +27,7 @@ TEST_P(Build, TheHudColumnDividerMarksAndProbe) {
         {"score plate", level->scorePlate(), "timer_blank.png", {511, 512}, 0.5f, 120},
         {"wrong mark", level->wrongMark(), "General_close.png", {6456, 5646}, 1, 120},
         {"found mark", level->foundMark(), "General_right.png", {6456, 5646}, 1, 120},
-        {"touch probe", level->touchProbe, "close.png", {768, 384}, 0.2f, 26},
+        {"touch probe", level->touchProbe(), "close.png", {768, 384}, 0.2f, 26},
     };
     for (const Hud& h : kHud) {
         SCOPED_TRACE(h.what);
@@ -40,7 +40,7 @@ TEST_P(Build, TheHudColumnDividerMarksAndProbe) {
         EXPECT_FLOAT_EQ(sprite->getScaleY(), h.scale);
         EXPECT_EQ(sprite->getZOrder(), h.z);
     }
-    EXPECT_FALSE(level->touchProbe->isVisible());
+    EXPECT_FALSE(level->touchProbe()->isVisible());
     EXPECT_EQ(level->timeLabel()->getPosition(), Vec2(511, 725));
     EXPECT_EQ(level->timeLabel()->getFontName(), "Arial Rounded MT Bold");
     EXPECT_FLOAT_EQ(level->timeLabel()->getFontSize(), 30);

@@ -37,23 +37,16 @@ class LevelProbe : public phase_1_2_3_4 {
 public:
     using phase_1_2_3_4::awakeFlag;
     using phase_1_2_3_4::currentPopup;
-    using phase_1_2_3_4::diffPositions;
     using phase_1_2_3_4::foundCount;
     using phase_1_2_3_4::foundFlags;
-    using phase_1_2_3_4::leftCharacter;
     using phase_1_2_3_4::leftDiffSprites;
     using phase_1_2_3_4::leftGlowState;
     using phase_1_2_3_4::leftScenery;
-    using phase_1_2_3_4::levelNumber;
-    using phase_1_2_3_4::rightCharacter;
     using phase_1_2_3_4::rightDiffSprites;
     using phase_1_2_3_4::rightGlowState;
     using phase_1_2_3_4::rightScenery;
     using phase_1_2_3_4::sadFlag;
     using phase_1_2_3_4::snoreEffectId;
-    using phase_1_2_3_4::sparkleParticle;
-    using phase_1_2_3_4::touchProbe;
-    using phase_1_2_3_4::completeParticle;
 
     // The HUD, the marks and the hint particles as a player sees them: the four HUD sprites the
     // level hands its popup, the labels by their font size, the marks by their pictures, the last
@@ -67,8 +60,23 @@ public:
     int secondsLeft() const { return std::stoi(timeLabel()->getString()); }
     Sprite* foundMark() { return screens_test::spriteShowing(this, "General_right.png"); }
     Sprite* wrongMark() { return screens_test::spriteShowing(this, "General_close.png"); }
-    ParticleSystem* hintParticleLeft() { return lastHint(2); }
-    ParticleSystem* hintParticleRight() { return lastHint(1); }
+    ParticleSystem* hintParticleLeft() { return lastOf("hint.plist", 2); }
+    ParticleSystem* hintParticleRight() { return lastOf("hint.plist", 1); }
+    // The latest find's sparkle and the completion burst.
+    ParticleSystem* sparkleParticle() { return lastOf("ToolCompleteParticle.plist", 1); }
+    ParticleSystem* completeParticle() { return lastOf("PhaseCompleteParticle.plist", 1); }
+    // The invisible sprite whose box is the tap area.
+    Sprite* touchProbe() const {
+        for (Node* child : getChildren())
+            if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && sprite->getPictureName() == "close.png")
+                return sprite;
+        return nullptr;
+    }
+    // The level's character: its copy in the left picture and its copy in the right one.
+    SkeletonNode* leftCharacter() const { return character(false); }
+    SkeletonNode* rightCharacter() const { return character(true); }
+    // Where pair i stands in the left picture, as the level's tables give it.
+    Vec2 diffPosition(int i) const { return phase_1_2_3_4_data::tablesOf(Which_Page)->diffs[i].left; }
 
 private:
     Label* labelOfSize(float size) const {
@@ -76,9 +84,15 @@ private:
             if (auto* label = dynamic_cast<Label*>(child); label && label->getFontSize() == size) return label;
         return nullptr;
     }
-    ParticleSystem* lastHint(size_t fromEnd) {
-        std::vector<ParticleSystem*> hints = screens_test::particlesOf(this, "hint.plist");
-        return hints.size() >= fromEnd ? hints[hints.size() - fromEnd] : nullptr;
+    ParticleSystem* lastOf(const std::string& file, size_t fromEnd) {
+        std::vector<ParticleSystem*> systems = screens_test::particlesOf(this, file);
+        return systems.size() >= fromEnd ? systems[systems.size() - fromEnd] : nullptr;
+    }
+    SkeletonNode* character(bool right) const {
+        for (Node* child : getChildren())
+            if (auto* skeleton = dynamic_cast<SkeletonNode*>(child); skeleton && (skeleton->getPositionX() >= 512) == right)
+                return skeleton;
+        return nullptr;
     }
 };
 

@@ -60,10 +60,10 @@ TEST_P(Pairs, EachPairIsFoundByATapAtItsPlace) {
         EXPECT_EQ(right->getPictureName(), row.image);
         EXPECT_EQ(right->getContentSize(), level->leftDiffSprites[i]->getContentSize());
         Vec2 sparkleAt = c.rightSide ? row.left : rightOf(row.left);
-        ASSERT_NE(level->sparkleParticle, nullptr);
-        EXPECT_EQ(level->sparkleParticle->getPosition(), sparkleAt);
-        EXPECT_EQ(level->sparkleParticle->getFileName(), "ToolCompleteParticle.plist");
-        EXPECT_EQ(level->sparkleParticle->getZOrder(), 10);
+        ASSERT_NE(level->sparkleParticle(), nullptr);
+        EXPECT_EQ(level->sparkleParticle()->getPosition(), sparkleAt);
+        EXPECT_EQ(level->sparkleParticle()->getFileName(), "ToolCompleteParticle.plist");
+        EXPECT_EQ(level->sparkleParticle()->getZOrder(), 10);
         EXPECT_EQ(level->foundMark()->getPosition(), at);
         EXPECT_EQ(level->foundMark()->getOpacity(), 255);
         frames(1);
@@ -75,10 +75,10 @@ TEST_P(Pairs, EachPairIsFoundByATapAtItsPlace) {
         }
     }
     // The tenth find: the burst, and the completed panel 1.0 s later; the countdown holds.
-    ASSERT_NE(level->completeParticle, nullptr);
-    EXPECT_EQ(level->completeParticle->getFileName(), "PhaseCompleteParticle.plist");
-    EXPECT_EQ(level->completeParticle->getPosition(), Vec2(512, 384));
-    EXPECT_EQ(level->completeParticle->getZOrder(), 10);
+    ASSERT_NE(level->completeParticle(), nullptr);
+    EXPECT_EQ(level->completeParticle()->getFileName(), "PhaseCompleteParticle.plist");
+    EXPECT_EQ(level->completeParticle()->getPosition(), Vec2(512, 384));
+    EXPECT_EQ(level->completeParticle()->getZOrder(), 10);
     ASSERT_NE(level->currentPopup, nullptr);
     EXPECT_EQ(level->currentPopup->getZOrder(), 500);
     EXPECT_FALSE(isTimerAllowed);
@@ -106,9 +106,9 @@ TEST_P(Pairs, NothingElseIsUnderAPairsPlace) {
     }
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        Vec2 at = c.rightSide ? rightOf(level->diffPositions[i]) : level->diffPositions[i];
-        level->touchProbe->setPosition(at);
-        Rect probe = level->touchProbe->boundingBox();
+        Vec2 at = c.rightSide ? rightOf(level->diffPosition(i)) : level->diffPosition(i);
+        level->touchProbe()->setPosition(at);
+        Rect probe = level->touchProbe()->boundingBox();
         EXPECT_GT(probe.size.width, 0);
         for (int j = 0; j < 10; ++j) {
             bool meets = probe.intersectsRect(level->leftDiffSprites[j]->boundingBox()) ||

@@ -73,7 +73,7 @@ TEST_P(PauseAndBack, ASecondPausePressOpensNoSecondPanel) {
 // over the completed one is taken away by the back key and opens the gate.
 TEST_P(PauseAndBack, ACompletedLevelNeverFails) {
     startPlaying(GetParam());
-    for (int i = 0; i < 10; ++i) tap(level->diffPositions[i]);
+    for (int i = 0; i < 10; ++i) tap(level->diffPosition(i));
     ASSERT_EQ(level->foundCount, 10);
     poping* completed = level->currentPopup;
     std::string held = level->timeLabel()->getString();
@@ -108,7 +108,7 @@ TEST_P(PauseAndBack, TheBackKeyWithNoPopupToRemoveChangesNothing) {
 
 TEST_P(PauseAndBack, ReplayFromThePausePanelBuildsTheLevelAfreshWithTheFlagCleared) {
     startPlaying(GetParam());
-    tap(level->diffPositions[0]);
+    tap(level->diffPosition(0));
     tap(kPauseButton);
     runUntil(Clock::nowSeconds() + 1.5);
     HintAnimation* oldHint = hint;

@@ -23,7 +23,7 @@ std::vector<ParticleSystem*> hintParticles(const Node* level) {
 
 // Finds the listed pairs by tapping their left places.
 void findPairs(LevelProbe* level, const std::vector<int>& pairs) {
-    for (int i : pairs) tap(level->diffPositions[i]);
+    for (int i : pairs) tap(level->diffPosition(i));
 }
 
 struct WrongVoiceCase {
@@ -62,7 +62,7 @@ std::string levelName(const ::testing::TestParamInfo<int>& info) { return "Level
 
 TEST_P(EveryLevel, ATapOnAFoundPairIsAWrongTapAndTheTimerPlateTakesATapSilently) {
     startPlaying(GetParam());
-    Vec2 pair = level->diffPositions[4];
+    Vec2 pair = level->diffPosition(4);
     tap(pair);
     ASSERT_EQ(level->foundCount, 1);
     for (Vec2 at : {pair, rightOf(pair)}) {
