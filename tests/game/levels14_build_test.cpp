@@ -110,15 +110,15 @@ TEST_P(Build, OneSpritePerTableRowAndPicture) {
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE("pair " + std::to_string(i));
         const auto& row = t.diffs[i];
-        EXPECT_EQ(level->leftDiffSprites[i]->getPictureName(), row.image);
-        EXPECT_EQ(level->leftDiffSprites[i]->getPosition(), row.left);
-        EXPECT_TRUE(level->leftDiffSprites[i]->isVisible());
-        EXPECT_EQ(level->rightDiffSprites[i]->getPosition(), rightOf(row.left));
-        EXPECT_EQ(level->rightDiffSprites[i]->isVisible(), !row.missing());
-        EXPECT_EQ(level->rightDiffSprites[i]->getPictureName(), row.missing() ? row.image : row.changedImage);
-        EXPECT_FLOAT_EQ(level->rightDiffSprites[i]->getScaleX(), 1);
-        EXPECT_EQ(level->leftDiffSprites[i]->getZOrder(), (n == 4 && (i == 6 || i == 7)) ? 10 : t.leftDiffZ);
-        EXPECT_EQ(level->rightDiffSprites[i]->getZOrder(), (n == 4 && (i == 6 || i == 7)) ? 7 : t.rightDiffZ);
+        EXPECT_EQ(level->leftDiffSprite(i)->getPictureName(), row.image);
+        EXPECT_EQ(level->leftDiffSprite(i)->getPosition(), row.left);
+        EXPECT_TRUE(level->leftDiffSprite(i)->isVisible());
+        EXPECT_EQ(level->rightDiffSprite(i)->getPosition(), rightOf(row.left));
+        EXPECT_EQ(level->rightDiffSprite(i)->isVisible(), !row.missing());
+        EXPECT_EQ(level->rightDiffSprite(i)->getPictureName(), row.missing() ? row.image : row.changedImage);
+        EXPECT_FLOAT_EQ(level->rightDiffSprite(i)->getScaleX(), 1);
+        EXPECT_EQ(level->leftDiffSprite(i)->getZOrder(), (n == 4 && (i == 6 || i == 7)) ? 10 : t.leftDiffZ);
+        EXPECT_EQ(level->rightDiffSprite(i)->getZOrder(), (n == 4 && (i == 6 || i == 7)) ? 7 : t.rightDiffZ);
     }
 }
 

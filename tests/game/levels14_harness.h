@@ -39,10 +39,8 @@ public:
     using phase_1_2_3_4::currentPopup;
     using phase_1_2_3_4::foundCount;
     using phase_1_2_3_4::foundFlags;
-    using phase_1_2_3_4::leftDiffSprites;
     using phase_1_2_3_4::leftGlowState;
     using phase_1_2_3_4::leftScenery;
-    using phase_1_2_3_4::rightDiffSprites;
     using phase_1_2_3_4::rightGlowState;
     using phase_1_2_3_4::rightScenery;
     using phase_1_2_3_4::sadFlag;
@@ -76,9 +74,25 @@ public:
     SkeletonNode* leftCharacter() const { return character(false); }
     SkeletonNode* rightCharacter() const { return character(true); }
     // Where pair i stands in the left picture, as the level's tables give it.
-    Vec2 diffPosition(int i) const { return phase_1_2_3_4_data::tablesOf(Which_Page)->diffs[i].left; }
+    Vec2 diffPosition(int i) const { return tables().diffs[i].left; }
+    // The two sprites of pair i: at its place in each picture, showing its picture (or, on the
+    // right until it is found, its changed one).
+    Sprite* leftDiffSprite(int i) const { return spriteAt(diffPosition(i), tables().diffs[i].image, nullptr); }
+    Sprite* rightDiffSprite(int i) const {
+        const phase_1_2_3_4_data::DiffRow& row = tables().diffs[i];
+        return spriteAt({row.left.x + 512, row.left.y}, row.image, row.changedImage);
+    }
 
 private:
+    static const LevelTables& tables() { return *phase_1_2_3_4_data::tablesOf(Which_Page); }
+    Sprite* spriteAt(Vec2 at, const std::string& picture, const char* orPicture) const {
+        for (Node* child : getChildren()) {
+            auto* sprite = dynamic_cast<Sprite*>(child);
+            if (!sprite || sprite->getPosition() != at) continue;
+            if (sprite->getPictureName() == picture || (orPicture && sprite->getPictureName() == orPicture)) return sprite;
+        }
+        return nullptr;
+    }
     Label* labelOfSize(float size) const {
         for (Node* child : getChildren())
             if (auto* label = dynamic_cast<Label*>(child); label && label->getFontSize() == size) return label;

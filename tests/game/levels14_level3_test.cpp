@@ -136,7 +136,7 @@ TEST_F(LevelTest, Level3SceneryAsTheTablesGiveIt) {
     EXPECT_EQ(level->leftCharacter()->getPosition(), Vec2(250, 130));
     EXPECT_EQ(level->rightCharacter()->getPosition(), Vec2(762, 130));
     EXPECT_FLOAT_EQ(level->rightCharacter()->getScaleY(), 0.3f);
-    EXPECT_EQ(level->rightDiffSprites[5]->getPictureName(), "level_3_mainCupBoard.png");
+    EXPECT_EQ(level->rightDiffSprite(5)->getPictureName(), "level_3_mainCupBoard.png");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_P(Pairs, EachPairIsFoundByATapAtItsPlace) {
         SCOPED_TRACE(i);
         const auto& row = tables.diffs[i];
         Vec2 at = c.rightSide ? rightOf(row.left) : row.left;
-        Sprite* right = level->rightDiffSprites[i];
+        Sprite* right = level->rightDiffSprite(i);
         EXPECT_EQ(right->isVisible(), !row.missing());
         EXPECT_EQ(right->getPictureName(), row.missing() ? row.image : row.changedImage);
 
@@ -58,7 +58,7 @@ TEST_P(Pairs, EachPairIsFoundByATapAtItsPlace) {
 
         EXPECT_TRUE(right->isVisible());
         EXPECT_EQ(right->getPictureName(), row.image);
-        EXPECT_EQ(right->getContentSize(), level->leftDiffSprites[i]->getContentSize());
+        EXPECT_EQ(right->getContentSize(), level->leftDiffSprite(i)->getContentSize());
         Vec2 sparkleAt = c.rightSide ? row.left : rightOf(row.left);
         ASSERT_NE(level->sparkleParticle(), nullptr);
         EXPECT_EQ(level->sparkleParticle()->getPosition(), sparkleAt);
@@ -111,12 +111,12 @@ TEST_P(Pairs, NothingElseIsUnderAPairsPlace) {
         Rect probe = level->touchProbe()->boundingBox();
         EXPECT_GT(probe.size.width, 0);
         for (int j = 0; j < 10; ++j) {
-            bool meets = probe.intersectsRect(level->leftDiffSprites[j]->boundingBox()) ||
-                         probe.intersectsRect(level->rightDiffSprites[j]->boundingBox());
+            bool meets = probe.intersectsRect(level->leftDiffSprite(j)->boundingBox()) ||
+                         probe.intersectsRect(level->rightDiffSprite(j)->boundingBox());
             EXPECT_EQ(meets, i == j) << "pair " << j;
             if (j != i) {
-                Rect mine = level->leftDiffSprites[i]->boundingBox();
-                EXPECT_FALSE(mine.intersectsRect(level->leftDiffSprites[j]->boundingBox()))
+                Rect mine = level->leftDiffSprite(i)->boundingBox();
+                EXPECT_FALSE(mine.intersectsRect(level->leftDiffSprite(j)->boundingBox()))
                     << "pairs " << i << " and " << j << " cover each other";
             }
         }
