@@ -1,8 +1,8 @@
 // Test harness of the levels 1-4 scene: the real placeholder resource pack
 // (picture sizes, particle files and skeletons as the manifest gives them),
 // the director driven frame by frame from clock 0, taps through the touch
-// dispatcher, the trace recorded, and a probe class that shows the level's
-// fields to the tests.
+// dispatcher, the trace recorded, and a probe class that finds the level's
+// nodes for the tests (and shows them the state no node shows).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,7 +32,9 @@ namespace levels14 {
 using namespace engine;
 using phase_1_2_3_4_data::LevelTables;
 
-// The level layer with its fields in view.
+// The level layer. Its state (found count and flags, the moods, the light switches, the snore's
+// id, the current popup) and its scenery, some of which moves, are still read from its fields;
+// everything else is found in its tree as a player sees it.
 class LevelProbe : public phase_1_2_3_4 {
 public:
     using phase_1_2_3_4::awakeFlag;
