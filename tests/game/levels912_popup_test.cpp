@@ -115,6 +115,6 @@ TEST_P(Levels912Popup, TheLevelHandsThePopupItsFourHudSprites) {
     EXPECT_EQ(s.scoreLabel()->getString(), "0/10");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Popup, ::testing::ValuesIn(classCases()), ClassName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Popup, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
 
 }  // namespace
