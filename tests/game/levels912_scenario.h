@@ -57,6 +57,9 @@ public:
     // The running level's layer, after a replay put a new one in place.
     single_level::Levels912Form* follow() { return layer_ = screen<single_level::Levels912Form>(); }
 
+    // The scenario the level plays in, itself (tests written against the earlier wrapper use it).
+    screens_test::Scenario& game() { return *this; }
+
     void until(double seconds) { untilSceneTime(seconds); }
     double now() const { return sceneTime(); }
     void frames(int n) {
