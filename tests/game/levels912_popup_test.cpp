@@ -121,6 +121,24 @@ TEST_P(Levels912Popup, TheLevelHandsThePopupItsFourHudSprites) {
     EXPECT_EQ(s.scoreLabel()->getString(), "0/10");
 }
 
+// The host leaves room for a banner: the level shrinks about its top centre in 0.5 s, and a tap
+// still finds a pair where the player sees it.
+TEST_P(Levels912Popup, TheBannerRoomShrinksTheLevelAndTapsFollowThePictures) {
+    Level912 s(GetParam());
+    s.until(3.7);
+    s.hostCallback("ScaleMyView", "89");  // 90 % of the height
+    s.frames(1);
+    double start = s.now();
+    s.until(start + 0.5 + 2.0 / 60);
+    EXPECT_FLOAT_EQ(s.level()->getScaleX(), 1);
+    EXPECT_NEAR(s.level()->getScaleY(), 0.9, 1e-4);
+    EXPECT_FALSE(IsScaleWithAnimation);
+    // Pair 5 stands low enough that its place on screen lies outside its box in the layer's units.
+    Vec2 place = s.pairPlace(5, true);
+    s.tap({place.x, 768 - (768 - place.y) * 0.9f});
+    EXPECT_TRUE(s.revealedNow(5));
+}
+
 // A level of the form that counts the calls of its stopLevelSounds.
 class CountingLevel : public Phase10 {
 public:
