@@ -20,6 +20,7 @@ void GlStateCache::bindTexture(uint32_t texture) {
     texture_ = texture;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
+    ++textureBinds_;
 }
 
 void GlStateCache::blendFunc(BlendFunc blend) {
