@@ -3,7 +3,11 @@
 // page), its vertices' uvs are mapped into that place, and consecutive runs
 // on the same GL texture with the same blend mode become one call. Drawing
 // order stays as it was: a call covers consecutive runs only, and a blend
-// change still ends one. No GL here; the look-up is the caller's.
+// change still ends one. A large run that covers what is below it whole (a
+// texture with full alpha everywhere, drawn at full opacity, with alpha or
+// premultiplied blending; a background, say) draws with blending off: the
+// same pixels, less work for the rasterizer. No GL here; the look-up is the
+// caller's.
 //
 //   buildBatches(list, frame);
 //   planDrawCalls(frame, [&](const Texture* t) { return uploader.prepare(*t, state); }, calls);
@@ -21,6 +25,7 @@ namespace engine {
 struct DrawCall {
     uint32_t texture = 0;  // GL name
     BlendFunc blend;
+    bool blending = true;
     uint32_t first = 0, count = 0;  // vertices
 };
 

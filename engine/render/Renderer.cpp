@@ -111,9 +111,9 @@ void Renderer::draw(const DrawList& list, Size viewport, Size design, bool opaqu
                               reinterpret_cast<const void*>(offsetof(RenderVertex, u)));
         glVertexAttribPointer(shader_.color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<const void*>(offsetof(RenderVertex, r)));
-        glEnable(GL_BLEND);
         for (const DrawCall& call : calls_) {
             state_.bindTexture(call.texture);
+            state_.blending(call.blending);
             state_.blendFunc(checkedBlend(call.blend));
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(call.first), static_cast<GLsizei>(call.count));
             ++drawCalls_;

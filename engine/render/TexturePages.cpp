@@ -10,14 +10,16 @@
 
 namespace engine {
 
-void TexturePages::configure(int side, int largestPicture, int maxPages) {
+void TexturePages::configure(int side, int largestSide, int largestArea, int maxPages) {
     side_ = side;
-    largestPicture_ = std::min(largestPicture, side - 2);
+    largestSide_ = std::min(largestSide, side - 2);
+    largestArea_ = largestArea;
     maxPages_ = maxPages;
 }
 
 bool TexturePages::takes(int width, int height) const {
-    return width > 0 && height > 0 && width <= largestPicture_ && height <= largestPicture_;
+    return width > 0 && height > 0 && width <= largestSide_ && height <= largestSide_ &&
+           static_cast<int64_t>(width) * height <= largestArea_;
 }
 
 std::optional<PagePlace> TexturePages::allocate(int width, int height, GlStateCache& state) {

@@ -23,8 +23,9 @@ struct PagePlace {
 
 class TexturePages {
 public:
-    // Pages of `side` pixels; pictures up to `largestPicture` pixels a side go on them.
-    void configure(int side, int largestPicture, int maxPages);
+    // Pages of `side` pixels; pictures up to `largestSide` pixels a side and `largestArea`
+    // pixels go on them.
+    void configure(int side, int largestSide, int largestArea, int maxPages);
     bool takes(int width, int height) const;
     // A place for a picture of this size; a new page is made (and left bound) when needed.
     std::optional<PagePlace> allocate(int width, int height, GlStateCache& state);
@@ -46,7 +47,7 @@ private:
         uint32_t name;
         PagePacker packer;
     };
-    int side_ = 0, largestPicture_ = 0, maxPages_ = 0;
+    int side_ = 0, largestSide_ = 0, largestArea_ = 0, maxPages_ = 0;
     std::vector<Page> pages_;
     std::vector<uint8_t> staging_;
 };

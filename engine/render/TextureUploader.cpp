@@ -10,8 +10,17 @@
 namespace engine {
 namespace {
 
-// Pages of 2048 pixels a side (16 MB each) for pictures up to 512 a side, at most four.
-constexpr int kPageSide = 2048, kLargestPagedPicture = 512, kMaxPages = 4;
+// Pages of 2048 pixels a side (16 MB each), at most four, for pictures up to 1024 a side
+// and half a million pixels (a skeleton's atlas page, say).
+// Opaque pictures stay off them from a quarter million pixels up.
+constexpr int kPageSide = 2048, kLargestPagedSide = 1024, kLargestPagedArea = 512 * 1024, kMaxPages = 4;
+constexpr int64_t kLargestPagedOpaqueArea = 512 * 512;
+
+bool allOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
 
 uint32_t nextContext = 1;
 // The uploader whose textures may be freed now: the one most recently started.
@@ -37,7 +46,7 @@ void TextureUploader::start() {
     Texture::setGpuReleaseHook(releaseTexture);
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    pages_.configure(std::min(kPageSide, static_cast<int>(largest)), kLargestPagedPicture, kMaxPages);
+    pages_.configure(std::min(kPageSide, static_cast<int>(largest)), kLargestPagedSide, kLargestPagedArea, kMaxPages);
 }
 
 void TextureUploader::stop() {
@@ -48,6 +57,7 @@ void TextureUploader::stop() {
     context_ = 0;
     pages_.forget();
     placed_.clear();
+    opaque_.clear();
 }
 
 void TextureUploader::shutdown() {
@@ -56,6 +66,7 @@ void TextureUploader::shutdown() {
 }
 
 void TextureUploader::release(const Texture& dying) {
+    opaque_.erase(&dying);
     auto it = placed_.find(&dying);
     if (it != placed_.end() && pages_.name(it->second.page) == dying.gpuName) {
         pages_.release(it->second);
@@ -77,7 +88,13 @@ void TextureUploader::dropPlace(const Texture& texture) {
 TexturePlace TextureUploader::prepare(const Texture& texture, GlStateCache& state) {
     // The texture's renderer slot is ours to fill, even through a drawing-side const view.
     Texture& slot = const_cast<Texture&>(texture);
-    if (usePages_ && pages_.takes(slot.pixelsWide(), slot.pixelsHigh())) return preparePaged(slot, state);
+    const int width = slot.pixelsWide(), height = slot.pixelsHigh();
+    const bool current = slot.gpuName != 0 && slot.gpuContext == context_ && !slot.needsUpload;
+    const bool opaque = current ? opaque_.count(&slot) != 0 : noteOpacity(slot);
+    // A large opaque picture (a background) is drawn first and alone anyway: it keeps a
+    // texture of its own and leaves the pages' room to pictures that interleave.
+    const bool backdrop = opaque && static_cast<int64_t>(width) * height >= kLargestPagedOpaqueArea;
+    if (usePages_ && !backdrop && pages_.takes(width, height)) return preparePaged(slot, state);
     return prepareAlone(slot, state);
 }
 
@@ -88,7 +105,7 @@ TexturePlace TextureUploader::prepareAlone(Texture& slot, GlStateCache& state) {
         slot.gpuName = 0;
     }
     const bool named = slot.gpuName != 0 && slot.gpuContext == context_;
-    if (named && !slot.needsUpload) return {slot.gpuName};
+    if (named && !slot.needsUpload) return {slot.gpuName, 0, 0, 1, 1, opaque_.count(&slot) != 0};
     if (!named) {
         GLuint name = 0;
         glGenTextures(1, &name);
@@ -107,14 +124,25 @@ TexturePlace TextureUploader::prepareAlone(Texture& slot, GlStateCache& state) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, slot.pixelsWide(), slot.pixelsHigh(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  slot.pixels().data());
     slot.needsUpload = false;
-    return {slot.gpuName};
+    return {slot.gpuName, 0, 0, 1, 1, opaque_.count(&slot) != 0};
 }
 
-TexturePlace TextureUploader::placeOf(const PagePlace& place, int width, int height) const {
+bool TextureUploader::noteOpacity(const Texture& texture) {
+    const bool opaque = allOpaque(texture.pixels());
+    if (opaque) opaque_.insert(&texture);
+    else opaque_.erase(&texture);
+    return opaque;
+}
+
+TexturePlace TextureUploader::placeOf(const PagePlace& place, const Texture& texture) const {
     const float side = static_cast<float>(pages_.side());
     const PageRect& r = place.rect;
-    return {pages_.name(place.page), static_cast<float>(r.x + 1) / side, static_cast<float>(r.y + 1) / side,
-            static_cast<float>(width) / side, static_cast<float>(height) / side};
+    return {pages_.name(place.page),
+            static_cast<float>(r.x + 1) / side,
+            static_cast<float>(r.y + 1) / side,
+            static_cast<float>(texture.pixelsWide()) / side,
+            static_cast<float>(texture.pixelsHigh()) / side,
+            opaque_.count(&texture) != 0};
 }
 
 TexturePlace TextureUploader::preparePaged(Texture& slot, GlStateCache& state) {
@@ -129,7 +157,7 @@ TexturePlace TextureUploader::preparePaged(Texture& slot, GlStateCache& state) {
     if (it != placed_.end()) {
         // The place is kept while the picture still fits it; its name may have been cleared
         // (the cache reloads pictures on coming back to the foreground).
-        if (named && !slot.needsUpload) return placeOf(it->second, width, height);
+        if (named && !slot.needsUpload) return placeOf(it->second, slot);
         const PageRect& r = it->second.rect;
         if (r.width < width + 2 || r.height < height + 2) {
             dropPlace(slot);
@@ -148,7 +176,7 @@ TexturePlace TextureUploader::preparePaged(Texture& slot, GlStateCache& state) {
     slot.gpuName = pages_.name(it->second.page);
     slot.gpuContext = context_;
     slot.needsUpload = false;
-    return placeOf(it->second, width, height);
+    return placeOf(it->second, slot);
 }
 
 }  // namespace engine

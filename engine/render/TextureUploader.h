@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/TexturePages.h"
 #include "engine/render/TexturePlace.h"
@@ -46,7 +47,9 @@ public:
 private:
     TexturePlace prepareAlone(Texture& slot, GlStateCache& state);
     TexturePlace preparePaged(Texture& slot, GlStateCache& state);
-    TexturePlace placeOf(const PagePlace& place, int width, int height) const;
+    TexturePlace placeOf(const PagePlace& place, const Texture& texture) const;
+    // Records whether every pixel of the texture has full alpha, and returns it.
+    bool noteOpacity(const Texture& texture);
     // Gives the texture's page place back, if it has one.
     void dropPlace(const Texture& texture);
 
@@ -54,6 +57,8 @@ private:
     bool usePages_ = true;
     TexturePages pages_;
     std::unordered_map<const Texture*, PagePlace> placed_;
+    // Textures whose pixels all have full alpha, as last uploaded.
+    std::unordered_set<const Texture*> opaque_;
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ TEST_F(RenderTest, SpritesOfOneTextureOrOnePageDrawInOneCallAndAlternatingOnesAl
     };
     addPicture("a.png", solid(kRed, 4, 4));
     addPicture("b.png", solid(kGreen, 4, 4));
-    addPicture("large.png", solid(kBlue, 513, 4));
+    addPicture("large.png", solid(kBlue, 1025, 4));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         renderer_->setTexturePages(c.pages);
@@ -166,5 +166,44 @@ TEST(DrawCalls, RunsOnOneGlTextureWithOneBlendJoinAndTheirUvsMapIntoTheirPlace) 
     EXPECT_EQ(uvOf(11), Vec2(0.25f, 0.25f)) << "b's (1, 1)";
     EXPECT_EQ(uvOf(12), Vec2(0.75f, 0.75f)) << "the white texture";
     EXPECT_EQ(uvOf(29), Vec2(1, 1)) << "c has a texture of its own: uvs as they were";
+    AutoreleasePool::shared().drain();
+}
+
+TEST(DrawCalls, OnlyALargeRunThatCoversWhatIsBelowDrawsWithoutBlending) {
+    RefPtr<Texture> picture(solid(kRed));
+    auto quad = [&](float side, float alpha, BlendFunc blend) {
+        DrawQuad q = quadOf(picture.get(), blend);
+        q.corners[1].position = {side, 0};
+        q.corners[2].position = {0, side};
+        q.corners[3].position = {side, side};
+        q.color.a = alpha;
+        return q;
+    };
+    struct Case {
+        const char* name;
+        bool opaquePicture;
+        DrawQuad quad;
+        bool blending;
+    };
+    const float large = 500, small = 300;  // a quarter of 1024 x 768 is 443 squared
+    const Case cases[] = {
+        {"opaque, large, alpha blend", true, quad(large, 1, BlendFunc::alphaBlend()), false},
+        {"opaque, large, premultiplied", true, quad(large, 1, {1, 0x0303}), false},
+        {"picture with some alpha", false, quad(large, 1, BlendFunc::alphaBlend()), true},
+        {"faded", true, quad(large, 0.99f, BlendFunc::alphaBlend()), true},
+        {"additive adds to what is below", true, quad(large, 1, BlendFunc::additive()), true},
+        {"too small to be worth a call of its own", true, quad(small, 1, BlendFunc::alphaBlend()), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        list.addQuad(c.quad);
+        BatchedFrame built;
+        buildBatches(list, built);
+        std::vector<DrawCall> calls;
+        planDrawCalls(built, [&](const Texture*) { return TexturePlace{3, 0, 0, 1, 1, c.opaquePicture}; }, calls);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].blending, c.blending);
+    }
     AutoreleasePool::shared().drain();
 }

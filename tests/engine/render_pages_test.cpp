@@ -43,9 +43,9 @@ struct PictureCase {
     bool premultiplied;
 };
 
-// Sizes from one pixel up, straight and premultiplied; the last is wider than a page takes.
+// Sizes from one pixel up, straight and premultiplied; the last is wider than pages take.
 const PictureCase kPictures[] = {{1, 1, false},   {3, 5, true},    {17, 9, false}, {64, 64, false},
-                                 {40, 90, true},  {300, 200, false}, {128, 30, true}, {600, 100, false}};
+                                 {40, 90, true},  {300, 200, false}, {128, 30, true}, {1100, 100, false}};
 constexpr int kLarge = 7;
 
 }  // namespace
@@ -168,7 +168,7 @@ TEST_F(RenderTest, PictureOnAPageFollowsItsPixelsAsTheyChangeSize) {
         Rgba colour;
     };
     const Case cases[] = {
-        {"smaller", 8, 8, kBlue}, {"larger", 40, 40, kYellow}, {"past a page", 600, 20, kWhite}, {"small again", 4, 4, kRed}};
+        {"smaller", 8, 8, kBlue}, {"larger", 40, 40, kYellow}, {"past a page", 1100, 20, kWhite}, {"small again", 4, 4, kRed}};
     frame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
