@@ -3,9 +3,10 @@
 // context). The design space is stretched over the viewport, x and y apart.
 // GL objects are made lazily on the first draw; after the GL context was lost
 // and made again, invalidate() makes the next draw start afresh (state cache,
-// shader, buffers) and upload every texture again. Pictures up to 512 pixels a
-// side share texture pages (TexturePages.h), so sprites of different pictures
-// in a row draw in one call; larger ones have a GL texture each.
+// shader, buffers) and upload every texture again. Pictures up to 1024 pixels
+// a side and half a million pixels share texture pages (TexturePages.h), so
+// sprites of different pictures in a row draw in one call; larger ones, large
+// opaque ones and those the full pages have no room for have a GL texture each.
 //
 //   Renderer renderer;                                   // becomes the active renderer
 //   Director::shared().setFrameSink([&](const DrawList& list) {

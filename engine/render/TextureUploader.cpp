@@ -78,11 +78,12 @@ void TextureUploader::release(const Texture& dying) {
     glDeleteTextures(1, &name);
 }
 
-void TextureUploader::dropPlace(const Texture& texture) {
+void TextureUploader::dropPlace(Texture& texture) {
     auto it = placed_.find(&texture);
     if (it == placed_.end()) return;
     pages_.release(it->second);
     placed_.erase(it);
+    if (pages_.holds(texture.gpuName)) texture.gpuName = 0;
 }
 
 TexturePlace TextureUploader::prepare(const Texture& texture, GlStateCache& state) {
@@ -100,10 +101,7 @@ TexturePlace TextureUploader::prepare(const Texture& texture, GlStateCache& stat
 
 TexturePlace TextureUploader::prepareAlone(Texture& slot, GlStateCache& state) {
     // A texture that was on a page (pages since turned off, or its pixels grew) leaves it.
-    if (placed_.count(&slot)) {
-        dropPlace(slot);
-        slot.gpuName = 0;
-    }
+    dropPlace(slot);
     const bool named = slot.gpuName != 0 && slot.gpuContext == context_;
     if (named && !slot.needsUpload) return {slot.gpuName, 0, 0, 1, 1, opaque_.count(&slot) != 0};
     if (!named) {
@@ -149,11 +147,6 @@ TexturePlace TextureUploader::preparePaged(Texture& slot, GlStateCache& state) {
     const int width = slot.pixelsWide(), height = slot.pixelsHigh();
     auto it = placed_.find(&slot);
     const bool named = slot.gpuName != 0 && slot.gpuContext == context_;
-    if (named && it == placed_.end() && !pages_.holds(slot.gpuName)) {
-        // A texture of its own until now (pages were off): its GL texture goes.
-        GLuint own = slot.gpuName;
-        glDeleteTextures(1, &own);
-    }
     if (it != placed_.end()) {
         // The place is kept while the picture still fits it; its name may have been cleared
         // (the cache reloads pictures on coming back to the foreground).
@@ -166,9 +159,12 @@ TexturePlace TextureUploader::preparePaged(Texture& slot, GlStateCache& state) {
     }
     if (it == placed_.end()) {
         std::optional<PagePlace> place = pages_.allocate(width, height, state);
-        if (!place) {
-            slot.gpuName = 0;
-            return prepareAlone(slot, state);
+        // The pages are full: a texture of its own (kept, if it has one).
+        if (!place) return prepareAlone(slot, state);
+        if (slot.gpuName != 0 && slot.gpuContext == context_) {
+            // A texture of its own until now (pages were off, or full): its GL texture goes.
+            GLuint own = slot.gpuName;
+            glDeleteTextures(1, &own);
         }
         it = placed_.emplace(&slot, *place).first;
     }

@@ -50,8 +50,8 @@ private:
     TexturePlace placeOf(const PagePlace& place, const Texture& texture) const;
     // Records whether every pixel of the texture has full alpha, and returns it.
     bool noteOpacity(const Texture& texture);
-    // Gives the texture's page place back, if it has one.
-    void dropPlace(const Texture& texture);
+    // Gives the texture's page place back, if it has one; its name is then no name.
+    void dropPlace(Texture& texture);
 
     uint32_t context_ = 0;
     bool usePages_ = true;

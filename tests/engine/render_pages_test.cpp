@@ -203,3 +203,27 @@ TEST_F(RenderTest, DeadPicturesGiveTheirPlacesBackOnThePage) {
         AutoreleasePool::shared().drain();
     }
 }
+
+// More pictures than four pages hold: those that find no room keep a texture of their
+// own, drawn right, and are not uploaded again frame after frame.
+TEST_F(RenderTest, PicturesBeyondFullPagesDrawFromTexturesOfTheirOwn) {
+    const int pictures = 34;  // eight a page (1024 x 512 with their borders), two over
+    std::vector<RefPtr<Texture>> set;
+    for (int i = 0; i < pictures; ++i) {
+        set.emplace_back(solid({i * 7, 255 - i * 7, 90, 200}, 1022, 510));
+        addPicture("big" + std::to_string(i), set.back().get());
+        sprite("big" + std::to_string(i), {static_cast<float>(30 * i + 15), 300})->setScale(0.02f);
+    }
+    frame();
+    EXPECT_EQ(renderer_->drawCallCount(), 4 + 2);
+    Image f = frame();
+    EXPECT_EQ(renderer_->drawCallCount(), 6);
+    EXPECT_EQ(renderer_->textureBindCount(), 6) << "a bind per call, and no uploads";
+    for (int i : {0, 31, 32, 33}) {
+        SCOPED_TRACE(i);
+        // 200 of 255 over black.
+        EXPECT_TRUE(near(at(f, static_cast<float>(30 * i + 15), 300), {i * 7 * 200 / 255, (255 - i * 7) * 200 / 255, 70}));
+    }
+    root()->removeAllChildren();
+    set.clear();
+}
