@@ -137,11 +137,32 @@ def _check_entry(entry, where):
     check_safe_name(name, where)
 
 
+def _animation_name(a):
+    return a["name"] if isinstance(a, dict) else a
+
+
+def _merge_skeleton(first, entry, where):
+    """Adds the animations of a further entry of a skeleton to its first entry."""
+    for key in KINDS["skeleton"] - {"animations"}:
+        if key in entry and entry[key] != first.get(key):
+            raise ManifestError(f"{where}: the entries of {entry['name']!r} disagree on \"{key}\"")
+    known = {_animation_name(a): a for a in first["animations"]}
+    for a in entry["animations"]:
+        name = _animation_name(a)
+        if name not in known:
+            first["animations"].append(a)
+            known[name] = a
+        elif known[name] != a:
+            raise ManifestError(f"{where}: the entries of {entry['name']!r} disagree on animation {name!r}")
+
+
 def load_manifests(paths):
     """Loads every manifest file; returns the expanded files in manifest order.
 
-    Raises ManifestError on a malformed entry or a name given twice (across all files)."""
-    files, seen = [], {}
+    A skeleton may be named by several areas (levels share characters): its animations are those of
+    all its entries, which must agree on everything else. Raises ManifestError on a malformed entry,
+    any other name given twice (across all files), or skeleton entries that disagree."""
+    files, seen, skeletons = [], {}, {}
     for path in manifest_paths(paths):
         try:
             with open(path, encoding="utf-8") as f:
@@ -157,9 +178,14 @@ def load_manifests(paths):
             rng = entry.get("range")
             pattern = entry["name"] if rng is not None else ""
             for name in expand_name(entry["name"], rng, where):
+                if name in skeletons and entry["kind"] == "skeleton":
+                    _merge_skeleton(skeletons[name], entry, f"{where} and {seen[name]}")
+                    continue
                 if name in seen:
                     raise ManifestError(f"{where}: {name!r} is already named in {seen[name]}")
                 seen[name] = path
+                if entry["kind"] == "skeleton":
+                    entry = skeletons[name] = dict(entry, animations=list(entry["animations"]))
                 files.append(ManifestFile(name, entry["kind"], entry, path, pattern))
     return files
 

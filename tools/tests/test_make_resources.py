@@ -168,6 +168,21 @@ class Regeneration(unittest.TestCase):
                 self.assertEqual(img.size, (9, 9))
 
 
+class SharedSkeletons(unittest.TestCase):
+    def test_a_skeleton_named_by_two_areas_has_the_animations_of_both(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            rig = {"name": "g.json", "kind": "skeleton", "size": [8, 8]}
+            for area, animations in (("a", ["idle", "wave"]), ("b", ["wave", {"name": "sad", "duration": 2}])):
+                with open(os.path.join(tmp, f"{area}.json"), "w") as f:
+                    json.dump({"files": [rig | {"animations": animations}]}, f)
+            out = os.path.join(tmp, "out")
+            rc, _, err = run("--manifest", tmp, "--out", out, "--jobs", "1")
+            self.assertEqual(rc, 0, err)
+            with open(os.path.join(out, "g.json")) as f:
+                animations = json.load(f)["animations"]
+            self.assertEqual(sorted(animations), ["idle", "sad", "wave"])
+
+
 class ManifestErrors(unittest.TestCase):
     def test_malformed_manifests_fail_without_a_stamp(self):
         picture = {"kind": "picture", "size": [8, 8]}
@@ -191,6 +206,13 @@ class ManifestErrors(unittest.TestCase):
                 ("skeleton slot on an unknown bone", [{"name": "g.json", "kind": "skeleton", "size": [8, 8],
                                                        "animations": ["a"], "slots": [{"name": "s", "bone": "nope"}]}]),
                 ("missing font source", [{"name": "f.ttf", "kind": "font", "source": "NoSuchFont.ttf"}]),
+                ("skeleton entries of other sizes", [{"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": ["a"]},
+                                                      {"name": "g.json", "kind": "skeleton", "size": [9, 8], "animations": ["b"]}]),
+                ("skeleton animation of two durations", [
+                    {"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": [{"name": "a", "duration": 2}]},
+                    {"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": ["a"]}]),
+                ("skeleton name given to a picture too", [{"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": ["a"]},
+                                                          {"name": "g.json", **picture}]),
             ]
             for i, (label, files) in enumerate(cases):
                 with self.subTest(label):
