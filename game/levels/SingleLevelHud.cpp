@@ -14,40 +14,54 @@ namespace single_level {
 namespace {
 
 const char* const kScoreFont = "Arial Rounded MT Bold";
-constexpr int kButtonZ = 25, kLabelZ = 30, kBadgeZ = 130, kInfinityZ = 140;
+constexpr int kBadgeZ = 130, kInfinityZ = 140;
 
 // A HUD sprite at a design point, 0.5 x the mean design factor.
-Sprite* addButton(Layer& level, const char* picture, Vec2 at) {
+Sprite* addButton(Layer& level, const char* picture, Vec2 at, int z) {
     DesignFactors f = DesignFactors::current();
     Sprite* sprite = Sprite::create(picture);
     sprite->setPosition(at.x * f.sx, at.y * f.sy);
     sprite->setScale(0.5f * f.mean);
-    level.addChild(sprite, kButtonZ);
+    level.addChild(sprite, z);
     return sprite;
 }
 
-Label* addLabel(Layer& level, const char* text, const char* font, float size, Vec2 at) {
+Label* addLabel(Layer& level, const char* text, const char* font, float size, Vec2 at, int z) {
     DesignFactors f = DesignFactors::current();
     Label* label = Label::create(text, font, size);
     label->setPosition(at.x * f.sx, at.y * f.sy);
     label->setScale(0.9f * f.mean);
-    level.addChild(label, kLabelZ);
+    level.addChild(label, z);
     return label;
 }
 
 }  // namespace
 
 void LevelHud::buildTimer(Layer& level, const char* timeFont) {
-    hintButton = addButton(level, "work_hint.png", {511, 660});
-    timerPlate = addButton(level, "timer_blank.png", {511, 734});
-    timeLabel = addLabel(level, "60", timeFont, 30, {512, 734});
+    buildHintButton(level);
+    buildTimerPlate(level);
+    buildTimeLabel(level, timeFont);
 }
 
-void LevelHud::buildPauseButton(Layer& level) { pauseButton = addButton(level, "pause.png", {511, 585}); }
+void LevelHud::buildHintButton(Layer& level) {
+    hintButton = addButton(level, "work_hint.png", {511, 660}, layout.buttonZ);
+}
+
+void LevelHud::buildTimerPlate(Layer& level) {
+    timerPlate = addButton(level, "timer_blank.png", {511, 734}, layout.buttonZ);
+}
+
+void LevelHud::buildTimeLabel(Layer& level, const char* timeFont) {
+    timeLabel = addLabel(level, "60", timeFont, 30, layout.timeLabelAt, layout.timeLabelZ);
+}
+
+void LevelHud::buildPauseButton(Layer& level) {
+    pauseButton = addButton(level, "pause.png", {511, 585}, layout.buttonZ);
+}
 
 void LevelHud::buildScore(Layer& level, const char* initialText) {
-    scorePlate = addButton(level, "timer_blank.png", {511, 512});
-    scoreLabel = addLabel(level, initialText, kScoreFont, 20, {512, 510});
+    scorePlate = addButton(level, "timer_blank.png", {511, 512}, layout.scorePlateZ);
+    scoreLabel = addLabel(level, initialText, kScoreFont, 20, {512, 510}, layout.scoreLabelZ);
 }
 
 void LevelHud::buildHintBadge(Layer& level) {

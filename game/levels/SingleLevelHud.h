@@ -1,4 +1,4 @@
-// The HUD column of the single-level scenes (levels 5 to 8), on the divider
+// The HUD column of the single-level scenes (levels 5 to 12), on the divider
 // between the two pictures: hint button, timer plate with the time label,
 // pause button, score plate with the score label, and the hint badge with
 // the infinity sign; also the red divider itself. A level builds the column
@@ -22,10 +22,22 @@ namespace single_level {
 
 enum class HudButton { None, TimerPlate, Hint, Pause };
 
+// Where the column's pieces stand out of the rule: the time label's place and the z orders.
+struct HudLayout {
+    engine::Vec2 timeLabelAt{512, 734};
+    int buttonZ = 25;      // hint button, timer plate, pause button
+    int scorePlateZ = 25;
+    int timeLabelZ = 30;
+    int scoreLabelZ = 30;
+};
+
 class LevelHud {
 public:
     // Hint button, timer plate and the time label "60" in `timeFont` size 30.
     void buildTimer(engine::Layer& level, const char* timeFont);
+    void buildHintButton(engine::Layer& level);
+    void buildTimerPlate(engine::Layer& level);
+    void buildTimeLabel(engine::Layer& level, const char* timeFont);
     void buildPauseButton(engine::Layer& level);
     // Score plate and the score label showing `initialText` until the first frame rewrites it.
     void buildScore(engine::Layer& level, const char* initialText);
@@ -39,6 +51,8 @@ public:
     // "%d/10" of the found count.
     void showScore(int found);
     LevelHudSprites sprites() const { return {hintButton, timerPlate, pauseButton, scorePlate}; }
+
+    HudLayout layout;
 
     engine::Sprite* hintButton = nullptr;
     engine::Sprite* timerPlate = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/LevelSceneTable.h"
 
 #include "engine/core/Log.h"
+#include "levels/Phase10.h"
 #include "levels/Phase6.h"
 #include "levels/phase5.h"
 #include "levels/phase7.h"
@@ -16,7 +17,7 @@ const LevelSceneRow kRows[] = {
     {6, 6, "Phase6", &Phase6::scene},
     {7, 7, "phase7", &phase7::scene},
     {8, 8, "phase8", &phase8::scene},
-    {9, 9, "Phase10", nullptr},
+    {9, 9, "Phase10", &Phase10::scene},
     {10, 10, "Phase9", nullptr},
     {11, 11, "Phase11", nullptr},
     {12, 12, "Phase12", nullptr},

@@ -104,6 +104,8 @@ const Vec2 kPauseReplay{730, 350}, kResume{520, 452}, kPauseMenu{310, 350}, kMus
 const Vec2 kFailedReplay{366, 371}, kFailedMenu{655, 371};
 const Vec2 kCompletedReplay{313, 371}, kShare{513, 371}, kCompletedMenu{713, 371};
 const Vec2 kOffEveryButton{100, 700};  // on the dimmer only
+// A level number no class serves, so a replay leaves the test's own level in place.
+constexpr int kLevelWithNoScene = 21;
 
 class PopupTest : public ::testing::Test {
 protected:
@@ -207,10 +209,10 @@ TEST_F(PopupTest, EveryButtonDoesItsOwnJobByTag) {
          {"AnalyticsBridge.sendScreen", "GameActivity.showMore", "GameActivity.mainScreenFalse"}, 0},
         {"completed: the dimmer", Panel::Completed, kOffEveryButton, false, "", "", {}, 0, {}, 0},
     };
-    ASSERT_EQ(levelSceneRow(9)->scene, nullptr) << "the replay rows expect level 9's class not to be built yet";
+    ASSERT_EQ(levelSceneRow(kLevelWithNoScene), nullptr);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        FakeLevel* level = openLevel(9);
+        FakeLevel* level = openLevel(kLevelWithNoScene);
         mang_push_but = r.panel == Panel::Pause;
         PopupProbe* p = level->show(r.panel);
         until(Clock::nowSeconds(), 2.5);  // every panel has grown
@@ -264,7 +266,7 @@ TEST_F(PopupTest, ReplayOpensTheLevelInWhichPageWithoutATransition) {
 }
 
 TEST_F(PopupTest, ReplayTurnsThePausePanelsMenusOff) {
-    FakeLevel* level = openLevel(9);
+    FakeLevel* level = openLevel(kLevelWithNoScene);
     level->show(Panel::Pause);
     until(Clock::nowSeconds(), 1.0);
     s().tap(kPauseReplay);
