@@ -50,13 +50,17 @@ const CycleStep* advanceCycle(CharacterPair& pair, std::span<const CycleStep> st
     return &step;
 }
 
-const SadChoice& turnSad(CharacterPair& pair, std::span<const SadChoice> choices, const char* sadLoop) {
-    pair.sadFlag = 1;
+const SadChoice& playOneOf(const CharacterPair& pair, std::span<const SadChoice> choices, const char* loop) {
     const SadChoice& choice = choices[arc4random() % choices.size()];
     play(choice.sound);
     if (choice.oneShot) pair.queueEach(choice.oneShot, choice.rightOneShot ? choice.rightOneShot : choice.oneShot, false);
-    pair.queue(sadLoop, true);
+    pair.queue(loop, true);
     return choice;
+}
+
+const SadChoice& turnSad(CharacterPair& pair, std::span<const SadChoice> choices, const char* sadLoop) {
+    pair.sadFlag = 1;
+    return playOneOf(pair, choices, sadLoop);
 }
 
 }  // namespace single_level

@@ -49,8 +49,9 @@ struct CycleStep {
 // Null, doing nothing, when the step is outside the table.
 const CycleStep* advanceCycle(CharacterPair& pair, std::span<const CycleStep> steps);
 
-// A sad spell's start, chosen by the random source: a sound (or none), then a one-shot on each copy
-// (null: none; a null right one-shot is the left one).
+// A sad spell's start (or the random expression of a character with no moods), chosen by the random
+// source: a sound (or none), then a one-shot on each copy (null: none; a null right one-shot is the
+// left one).
 struct SadChoice {
     const char* sound;
     const char* oneShot;
@@ -58,8 +59,10 @@ struct SadChoice {
     bool followUp = false;  // the level schedules a follow-up of its own (a second sound later)
 };
 
-// Sets the sad flag, plays a choice of `choices` (arc4random() % its size), then queues `sadLoop`
-// looping on both copies. Returns the choice taken, for the level's own follow-ups.
+// Plays a choice of `choices` (arc4random() % its size), then queues `loop` looping on both copies.
+// Returns the choice taken, for the level's own follow-ups.
+const SadChoice& playOneOf(const CharacterPair& pair, std::span<const SadChoice> choices, const char* loop);
+// The same after setting the sad flag.
 const SadChoice& turnSad(CharacterPair& pair, std::span<const SadChoice> choices, const char* sadLoop);
 
 }  // namespace single_level

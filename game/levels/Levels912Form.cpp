@@ -95,6 +95,11 @@ void Levels912Form::place(const Copy& copy) {
     }
 }
 
+bool Levels912Form::keepCopy(CharacterPair& pair, int object, Side side) const {
+    (side == Side::Left ? pair.left : pair.right) = objects.skeleton(object, side);
+    return side == Side::Left;
+}
+
 void Levels912Form::setUpPairs() {
     for (int k = 1; k <= DifferencePairs::kCount; ++k) {
         const LevelPair& row = data_.pairs[static_cast<size_t>(k - 1)];

@@ -18,6 +18,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "levels/Levels912Characters.h"
 #include "levels/SingleLevelCountdown.h"
 #include "levels/SingleLevelHints.h"
 #include "levels/SingleLevelHud.h"
@@ -121,6 +122,10 @@ protected:
     virtual void resetMoods() {}
     // The sad timers every touch end schedules again.
     virtual void scheduleSadTimers() {}
+
+    // Keeps the copy of a character just placed in its pair; true for the left copy, after which a
+    // class makes the character's schedules.
+    bool keepCopy(CharacterPair& pair, int object, Side side) const;
 
     engine::Vec2 touchPoint;
     SceneObjects objects;

@@ -116,9 +116,7 @@ void Phase10::placed(int object, Side side) {
             MoveBy::create(0.7f, {-5 * f.sx, -5 * f.sy}),
         })));
     }
-    if (object != kBoy) return;
-    (side == L ? boy_.left : boy_.right) = objects.skeleton(kBoy, side);
-    if (side != L) return;
+    if (object != kBoy || !keepCopy(boy_, object, side)) return;
     schedule(&Phase10::boy_Expression, kStepEvery, Scheduler::kRepeatForever, kFirstStep);
     schedule(&Phase10::boy_sad, kSadEvery);
 }

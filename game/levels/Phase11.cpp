@@ -1,11 +1,7 @@
 #include "levels/Phase11.h"
 
-#include <iterator>
-
-#include "engine/core/Random.h"
 #include "engine/scene/SkeletonNode.h"
 #include "engine/services/AudioEngine.h"
-#include "levels/Levels912Cast.h"
 
 using namespace engine;
 using namespace single_level;
@@ -132,29 +128,39 @@ const char* const kBabyIdle = "happy_idle_iblink";
 const char* const kBabySadLoop = "sad";
 constexpr float kBabyTurn = -45;
 
-const char* const kSunLooks[] = {"Ideal", "Lookaround", "Round"};
+const SadChoice kSunLooks[] = {{nullptr, "Ideal"}, {nullptr, "Lookaround"}, {nullptr, "Round"}};
 
 constexpr float kSadEvery = 35, kBackToIdle = 1, kSecondSound = 2;
-
-// The four character pairs and the schedules the build makes right after each left copy.
-const CastRow<Phase11> kCast[] = {
-    {kGranny, &Phase11::granny, {{{&Phase11::granny_Expression, 6, 3}, {&Phase11::granny_sad, kSadEvery}}}},
-    {kDog, &Phase11::dog, {{{&Phase11::dogy_Expression, 3, 3}}}},
-    {kBaby, &Phase11::baby, {{{&Phase11::baby_Expression, 4, 3}, {&Phase11::baby_sad, kSadEvery}}}},
-    {kSun, &Phase11::sun, {{{&Phase11::random_Expression, 6, 3}}}},
-};
+constexpr unsigned kForever = Scheduler::kRepeatForever;
 
 }  // namespace
 
 Phase11::Phase11() : Levels912Form(kValues, kData) {}
 
+// Each character's schedules are made right after its left copy; the baby's also play the build's clap.
 void Phase11::placed(int object, Side side) {
-    SkeletonNode* copy = objects.skeleton(object, side);
-    if (!copy || !placeCast(*this, kCast, copy, object, side) || object != kBaby) return;
-    copy->setRotation(kBabyTurn);
-    if (side != L) return;
-    startClapEffectId = AudioEngine::shared().playEffect(kClap);
-    scheduleOnce(&Phase11::clap_Sound, kSecondSound);
+    switch (object) {
+        case kGranny:
+            if (!keepCopy(granny, object, side)) return;
+            schedule(&Phase11::granny_Expression, 6, kForever, 3);
+            schedule(&Phase11::granny_sad, kSadEvery);
+            return;
+        case kDog:
+            if (keepCopy(dog, object, side)) schedule(&Phase11::dogy_Expression, 3, kForever, 3);
+            return;
+        case kBaby:
+            objects.node(kBaby, side)->setRotation(kBabyTurn);
+            if (!keepCopy(baby, object, side)) return;
+            schedule(&Phase11::baby_Expression, 4, kForever, 3);
+            schedule(&Phase11::baby_sad, kSadEvery);
+            startClapEffectId = AudioEngine::shared().playEffect(kClap);
+            scheduleOnce(&Phase11::clap_Sound, kSecondSound);
+            return;
+        case kSun:
+            if (keepCopy(sun, object, side)) schedule(&Phase11::random_Expression, 6, kForever, 3);
+            return;
+        default: return;
+    }
 }
 
 void Phase11::granny_Expression(float) {
@@ -205,10 +211,7 @@ void Phase11::baby_EyeSound(float) { AudioEngine::shared().playEffect("eye 2.mp3
 
 void Phase11::clap_Sound(float) { AudioEngine::shared().playEffect(kClap); }
 
-void Phase11::random_Expression(float) {
-    sun.queue(kSunLooks[arc4random() % std::size(kSunLooks)], false);
-    sun.queue("Ideal_iblink", true);
-}
+void Phase11::random_Expression(float) { playOneOf(sun, kSunLooks, "Ideal_iblink"); }
 
 void Phase11::resetMoods() {
     granny.cheerUp(kGrannyIdle);

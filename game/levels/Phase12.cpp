@@ -1,7 +1,6 @@
 #include "levels/Phase12.h"
 
 #include "engine/scene/SkeletonNode.h"
-#include "levels/Levels912Cast.h"
 
 using namespace engine;
 using namespace single_level;
@@ -149,20 +148,32 @@ const Moods kBoy2Moods{"room_3_perfect_side_face_idle_sad", "room_3_perfect_side
 const Moods kBoy3Moods{"front_look_idle_sad", "front_look_idle"};
 
 constexpr float kSadEvery = 35, kBackToIdle = 1;
-
-// The three boys and the schedules the build makes right after each left copy.
-const CastRow<Phase12> kCast[] = {
-    {kBoy3, &Phase12::boy3, {{{&Phase12::boy3_Expression, 6, 3}, {&Phase12::boy3_sad, kSadEvery}}}},
-    {kBoy1, &Phase12::boy1, {{{&Phase12::boy1_Expression, 4, 3}, {&Phase12::boy1_sad, kSadEvery}}}},
-    {kBoy2, &Phase12::boy2, {{{&Phase12::boy2_Expression, 5, 4}, {&Phase12::boy2_sad, kSadEvery}}}},
-};
+constexpr unsigned kForever = Scheduler::kRepeatForever;
 
 }  // namespace
 
 Phase12::Phase12() : Levels912Form(kValues, kData) {}
 
+// Each boy's idle cycle and then his sad timer are scheduled right after his left copy.
 void Phase12::placed(int object, Side side) {
-    if (SkeletonNode* copy = objects.skeleton(object, side)) placeCast(*this, kCast, copy, object, side);
+    switch (object) {
+        case kBoy3:
+            if (!keepCopy(boy3, object, side)) return;
+            schedule(&Phase12::boy3_Expression, 6, kForever, 3);
+            schedule(&Phase12::boy3_sad, kSadEvery);
+            return;
+        case kBoy1:
+            if (!keepCopy(boy1, object, side)) return;
+            schedule(&Phase12::boy1_Expression, 4, kForever, 3);
+            schedule(&Phase12::boy1_sad, kSadEvery);
+            return;
+        case kBoy2:
+            if (!keepCopy(boy2, object, side)) return;
+            schedule(&Phase12::boy2_Expression, 5, kForever, 4);
+            schedule(&Phase12::boy2_sad, kSadEvery);
+            return;
+        default: return;
+    }
 }
 
 void Phase12::boy1_Expression(float) {

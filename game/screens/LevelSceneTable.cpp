@@ -5,6 +5,7 @@
 #include "levels/Phase11.h"
 #include "levels/Phase12.h"
 #include "levels/Phase6.h"
+#include "levels/Phase9.h"
 #include "levels/phase5.h"
 #include "levels/phase7.h"
 #include "levels/phase8.h"
@@ -20,7 +21,7 @@ const LevelSceneRow kRows[] = {
     {7, 7, "phase7", &phase7::scene},
     {8, 8, "phase8", &phase8::scene},
     {9, 9, "Phase10", &Phase10::scene},
-    {10, 10, "Phase9", nullptr},
+    {10, 10, "Phase9", &Phase9::scene},
     {11, 11, "Phase11", &Phase11::scene},
     {12, 12, "Phase12", &Phase12::scene},
     {13, 16, "Phase_13_14_15_16", nullptr},

@@ -16,6 +16,7 @@
 #include "levels/Phase10.h"
 #include "levels/Phase11.h"
 #include "levels/Phase12.h"
+#include "levels/Phase9.h"
 
 namespace levels912_test {
 
@@ -64,6 +65,20 @@ inline const std::vector<ClassCase>& classCases() {
              {{362, 748}, {874, 748}, "Phase10_Antena.png", {874, 748}, "Phase10_Antena.png"},
              {{64, 395}, {581, 395}, "Phase10_slop_2.png", {581, 395}, "Phase10_slop_1.png", false, true},
              {{139, 428}, {651, 428}, "Phase10_part2_basket_2.png", {651, 428}, "Phase10_BASKET_2.png", false, true},
+         }}},
+        {"Phase9", 10, &Phase9::scene, "can you see some  differnces in both the pictures.mp3", 3.2, 10, {512, 734},
+         0.5, 0.5, 400,
+         {{
+             {{250, 656}, {762, 656}, "Phase9_Curtain.png", {762, 656}, "Phase9_Curtain.png"},
+             {{392, 655}, {904, 655}, "Phase9_Window.png", {904, 655}, "Phase9_Window.png"},
+             {{202, 470}, {714, 470}, "Phase9_Parsh.png", {714, 470}, "Phase9_Parsh.png", true, true, true},
+             {{317, 371}, {829, 371}, "Phase9_Grass.png", {829, 371}, "Phase9_Grass.png"},
+             {{50, 383}, {562, 383}, "Phase9_Cutter.png", {562, 383}, "Phase9_Cutter.png"},
+             {{159, 402}, {671, 402}, "Phase9_Thred.png", {671, 402}, "Phase9_Thred.png"},
+             {{466, 486}, {978, 486}, "Phase9_part2_Trolie.png", {978, 486}, "Phase9_Trolie.png", false},
+             {{140, 158}, {652, 158}, "Phase9_Doll.png", {652, 158}, "Phase9_Doll.png"},
+             {{386, 610}, {898, 610}, "Phase9_Flower_Pot.png", {898, 610}, "Phase9_Flower_Pot.png"},
+             {{389, 536}, {901, 536}, "Phase9_water-pipe.png", {901, 536}, "Phase9_water-pipe.png"},
          }}},
         {"Phase11", 11, &Phase11::scene, "can you spot the differnce in both the pictures.mp3", 3.2, 20, {510, 734},
          0.5, 0.5, 450,
