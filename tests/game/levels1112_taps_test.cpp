@@ -80,4 +80,43 @@ TEST_P(Levels1112Taps, EachTapFindsItsPairOrIsWrong) {
 INSTANTIATE_TEST_SUITE_P(Levels1112, Levels1112Taps, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<TapCase>& info) { return info.param.name; });
 
+class Levels912PairPlaces : public ::testing::TestWithParam<ClassCase> {};
+
+// Last pair first, so every pair is tapped while all the pairs tested before it are still unfound.
+TEST_P(Levels912PairPlaces, EachPairIsFoundAtItsPlaceWhileThePairsBeforeItAreUnfound) {
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left" : "right");
+        Level912 s(GetParam());
+        s.until(3.7);
+        for (int k = 10; k >= 1; --k) {
+            const PairCase& p = s.pair(k);
+            s.tapPair(k, left);
+            s.frames(1);
+            EXPECT_EQ(s.found(), 11 - k) << "pair " << k;
+            Sprite* reveal = s.sprite(p.revealAfter, p.revealAt);
+            EXPECT_TRUE(reveal && reveal->isVisible()) << "pair " << k;
+        }
+    }
+}
+
+// The hint and pause buttons and the timer plate, tested before the pairs, cover no part of a pair.
+TEST_P(Levels912PairPlaces, TheHudColumnCoversNoPair) {
+    Level912 s(GetParam());
+    LevelHudSprites hud = s.level()->hudSprites();
+    for (int k = 1; k <= 10; ++k)
+        for (bool left : {true, false}) {
+            int tapSprites = 0;
+            for (Sprite* tapped : screens_test::all<Sprite>(s.level())) {
+                if (tapped->getParent() != s.level() || !samePlace(tapped->getPosition(), s.pairPlace(k, left))) continue;
+                ++tapSprites;
+                for (Sprite* button : {hud.hintButton, hud.timerPlate, hud.pauseButton})
+                    EXPECT_FALSE(button->boundingBox().intersectsRect(tapped->boundingBox()))
+                        << "pair " << k << (left ? " left" : " right") << " under " << button->getPictureName();
+            }
+            EXPECT_GT(tapSprites, 0) << "no sprite at pair " << k << (left ? " left" : " right");
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairPlaces, ::testing::ValuesIn(classCases()), ClassName());
+
 }  // namespace
