@@ -105,15 +105,11 @@ TEST_P(Levels912PairPlaces, TheHudColumnCoversNoPair) {
     LevelHudSprites hud = s.level()->hudSprites();
     for (int k = 1; k <= 10; ++k)
         for (bool left : {true, false}) {
-            int tapSprites = 0;
-            for (Sprite* tapped : screens_test::all<Sprite>(s.level())) {
-                if (tapped->getParent() != s.level() || !samePlace(tapped->getPosition(), s.pairPlace(k, left))) continue;
-                ++tapSprites;
-                for (Sprite* button : {hud.hintButton, hud.timerPlate, hud.pauseButton})
-                    EXPECT_FALSE(button->boundingBox().intersectsRect(tapped->boundingBox()))
-                        << "pair " << k << (left ? " left" : " right") << " under " << button->getPictureName();
-            }
-            EXPECT_GT(tapSprites, 0) << "no sprite at pair " << k << (left ? " left" : " right");
+            Sprite* tapped = s.tapSprite(k, left);
+            ASSERT_NE(tapped, nullptr) << "no sprite at pair " << k << (left ? " left" : " right");
+            for (Sprite* button : {hud.hintButton, hud.timerPlate, hud.pauseButton})
+                EXPECT_FALSE(button->boundingBox().intersectsRect(tapped->boundingBox()))
+                    << "pair " << k << (left ? " left" : " right") << " under " << button->getPictureName();
         }
 }
 

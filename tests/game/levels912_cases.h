@@ -44,6 +44,9 @@ struct ClassCase {
     double markLeft, markRight;  // seconds the found mark shows after a left / right tap
     int burstZ;
     std::array<PairCase, 10> pairs;
+    // A point in the tap areas of two pairs not yet found, and those pairs in the order taps there find them.
+    Vec2 overTwo;
+    int firstOfTwo, secondOfTwo;
 };
 
 inline void PrintTo(const ClassCase& c, std::ostream* out) { *out << c.name; }
@@ -65,7 +68,8 @@ inline const std::vector<ClassCase>& classCases() {
              {{362, 748}, {874, 748}, "Phase10_Antena.png", {874, 748}, "Phase10_Antena.png"},
              {{64, 395}, {581, 395}, "Phase10_slop_2.png", {581, 395}, "Phase10_slop_1.png", false, true},
              {{139, 428}, {651, 428}, "Phase10_part2_basket_2.png", {651, 428}, "Phase10_BASKET_2.png", false, true},
-         }}},
+         }},
+         {281, 433.5f}, 1, 2},  // the corner where the racket's and the lamp's boxes meet
         {"Phase9", 10, &Phase9::scene, "can you see some  differnces in both the pictures.mp3", 3.2, 10, {512, 734},
          0.5, 0.5, 400,
          {{
@@ -79,7 +83,8 @@ inline const std::vector<ClassCase>& classCases() {
              {{140, 158}, {652, 158}, "Phase9_Doll.png", {652, 158}, "Phase9_Doll.png"},
              {{386, 610}, {898, 610}, "Phase9_Flower_Pot.png", {898, 610}, "Phase9_Flower_Pot.png"},
              {{389, 536}, {901, 536}, "Phase9_water-pipe.png", {901, 536}, "Phase9_water-pipe.png"},
-         }}},
+         }},
+         {170, 410}, 3, 6},  // on the thread, with the Parsh within the wide tap rectangle's reach
         {"Phase11", 11, &Phase11::scene, "can you spot the differnce in both the pictures.mp3", 3.2, 20, {510, 734},
          0.5, 0.5, 450,
          {{
@@ -95,7 +100,8 @@ inline const std::vector<ClassCase>& classCases() {
              {{159, 348}, {676, 348}, "Phase11_part2_Board.png", {676, 348}, "Phase11_Board.png", false, false, false,
               {}, {}, Vec2{167, 368}, Vec2{679, 368}},
              {{363, 429}, {880, 429}, "Phase11_Spikar.png", {880, 429}, "Phase11_Spikar.png"},
-         }}},
+         }},
+         {210, 375}, 3, 9},  // on the board, with the cup within the wide tap rectangle's reach
         // Pair 8 is tapped on the cupboard parts; its mark, sparkle and reveal are the stickers'.
         {"Phase12", 12, &Phase12::scene, "hey lets find out differnces in both the pictures.mp3", 3.2, 20, {510, 734},
          0.25, 0.5, 444,
@@ -111,7 +117,8 @@ inline const std::vector<ClassCase>& classCases() {
               Vec2{327, 422}, Vec2{845, 422}, Vec2{327, 416}, Vec2{839, 416}},
              {{134, 256}, {651, 256}, "Phase12_table-part.png", {651, 256}, "Phase12_table-part_2.png", false},
              {{421, 658}, {938, 658}, "Phase12_Frame.png", {938, 658}, "Phase12_part2_Frame.png", false},
-         }}},
+         }},
+         {141, 555}, 5, 6},  // where the switch's box and the bulb's meet
     };
     return cases;
 }
