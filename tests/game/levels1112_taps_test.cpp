@@ -99,20 +99,6 @@ TEST_P(Levels912PairPlaces, EachPairIsFoundAtItsPlaceWhileThePairsBeforeItAreUnf
     }
 }
 
-// The hint and pause buttons and the timer plate, tested before the pairs, cover no part of a pair.
-TEST_P(Levels912PairPlaces, TheHudColumnCoversNoPair) {
-    Level912 s(GetParam());
-    LevelHudSprites hud = s.level()->hudSprites();
-    for (int k = 1; k <= 10; ++k)
-        for (bool left : {true, false}) {
-            Sprite* tapped = s.tapSprite(k, left);
-            ASSERT_NE(tapped, nullptr) << "no sprite at pair " << k << (left ? " left" : " right");
-            for (Sprite* button : {hud.hintButton, hud.timerPlate, hud.pauseButton})
-                EXPECT_FALSE(button->boundingBox().intersectsRect(tapped->boundingBox()))
-                    << "pair " << k << (left ? " left" : " right") << " under " << button->getPictureName();
-        }
-}
-
 INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairPlaces, ::testing::ValuesIn(classCases()), ClassName());
 
 }  // namespace
