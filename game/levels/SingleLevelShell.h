@@ -7,6 +7,10 @@
 //   currentPopup = single_level::openPopup(*this, single_level::PopupPanel::Pause);
 #pragma once
 
+#include <functional>
+
+#include "engine/core/Geometry.h"
+
 namespace engine {
 class Layer;
 }
@@ -27,6 +31,12 @@ poping* openPopup(engine::Layer& level, PopupPanel panel);
 
 // The pause button's popup: the button sound, `mang_push_but` set, the pause panel, the gate closed.
 void pauseLevel(engine::Layer& level, poping*& currentPopup);
+// The HUD column's part of a touch began: the timer plate takes the touch and does nothing, the
+// hint button plays its sound and runs `hint`, the pause button pauses the level. True when one of
+// them took the touch.
+class LevelHud;
+bool takeHudTouch(engine::Layer& level, const LevelHud& hud, engine::Vec2 touchPoint, poping*& currentPopup,
+                  const std::function<void()>& hint);
 // The countdown ran out: the level takes no more touches and shows the level-failed panel.
 void failLevel(engine::Layer& level, poping*& currentPopup);
 // All ten found: the level-completed panel (it grows in 1.0 s later), touch off, the completion

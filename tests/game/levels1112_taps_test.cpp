@@ -99,6 +99,6 @@ TEST_P(Levels912PairPlaces, EachPairIsFoundAtItsPlaceWhileThePairsBeforeItAreUnf
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairPlaces, ::testing::ValuesIn(classCases()), ClassName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairPlaces, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
 
 }  // namespace

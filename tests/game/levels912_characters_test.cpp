@@ -261,7 +261,7 @@ TEST_P(Levels912Cycles, EverySoundAndAnimationOfTheFirstFortySeconds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Cycles, ::testing::ValuesIn(cycleCases()), ClassName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Cycles, ::testing::ValuesIn(cycleCases()), ::testing::PrintToStringParamName());
 
 // Sad timers around one touch at 10 s, and the tap that ends the sad moods.
 struct MoodCase {
@@ -351,6 +351,6 @@ TEST_P(Levels912Moods, SadTimersKeepTheirRhythmAndATapEndsTheSadMoods) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Moods, ::testing::ValuesIn(moodCases()), ClassName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Moods, ::testing::ValuesIn(moodCases()), ::testing::PrintToStringParamName());
 
 }  // namespace

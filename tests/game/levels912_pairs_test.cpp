@@ -107,7 +107,7 @@ TEST_P(Levels912PairBoxes, NoPairBoxMeetsAHudButton) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairBoxes, ::testing::ValuesIn(classCases()), ClassName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairBoxes, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Pairs, ::testing::ValuesIn(bothSides()),
                          [](const ::testing::TestParamInfo<SideCase>& info) {

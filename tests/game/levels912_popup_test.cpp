@@ -50,6 +50,12 @@ TEST_P(Levels912Popup, AfterAPauseTheFirstBackKeyRemovesThePopupAndTheNextLeaves
     EXPECT_NE(s.timeLabel()->getString(), shown) << "the countdown runs again";
     EXPECT_EQ(s.game().lastScene(), c.name);
 
+    // A second pause and back key: the popup the first one removed is forgotten, this one goes.
+    s.tap(kPause);
+    ASSERT_EQ(s.popups().size(), 1u);
+    s.back();
+    EXPECT_TRUE(s.popups().empty());
+
     s.back();
     EXPECT_TRUE(s.game().logged("popu levlescrenn"));
     EXPECT_FALSE(s.level()->isTouchEnabled());
@@ -115,6 +121,38 @@ TEST_P(Levels912Popup, TheLevelHandsThePopupItsFourHudSprites) {
     EXPECT_EQ(s.scoreLabel()->getString(), "0/10");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Popup, ::testing::ValuesIn(classCases()), ClassName());
+// A level of the form that counts the calls of its stopLevelSounds.
+class CountingLevel : public Phase10 {
+public:
+    static inline int stops = 0;
+    void stopLevelSounds() override { ++stops; }
+    static Scene* scene() { return single_level::levelScene<CountingLevel>(); }
+    static CountingLevel* create() { return createWithInit<CountingLevel>(); }
+};
+
+// A level's long-running sounds stop when its scene ends, whichever way it is left.
+TEST(Levels912Form, StopLevelSoundsRunsWhenTheSceneEndsByAnyRoute) {
+    const ClassCase counting{"CountingLevel", 9, &CountingLevel::scene, "", 2.2, 20, {510, 734},
+                             0.5, 0.5, 400, classCases()[0].pairs, {}, 0, 0};
+    struct Route {
+        const char* name;
+        Vec2 button;  // on the level-failed panel; none: the back key
+    };
+    for (Route route : {Route{"back key", {}}, Route{"replay", {366, 371}}, Route{"menu", {655, 371}}}) {
+        SCOPED_TRACE(route.name);
+        CountingLevel::stops = 0;
+        Level912 s(counting);
+        s.until(counting.countdownStart + 61.5);  // the level-failed panel has grown in
+        ASSERT_EQ(s.popups().size(), 1u);
+        EXPECT_EQ(CountingLevel::stops, 0);
+        if (route.button.x == 0) s.back();
+        else s.tap(route.button);
+        s.game().wait(1.6);
+        EXPECT_NE(s.game().lastScene(), "CountingLevel");
+        EXPECT_GE(CountingLevel::stops, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Popup, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -138,12 +138,4 @@ private:
     single_level::Levels912Form* layer_ = nullptr;
 };
 
-// Names parameterised cases after their class.
-struct ClassName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-        return info.param.name;
-    }
-};
-
 }  // namespace levels912_test

@@ -197,6 +197,6 @@ TEST_P(Levels912Taps, ACountdownRunningOutUnderTheTenthFindsFingerLeavesTheLevel
     EXPECT_EQ(shownPanel(s.popups()[0]), "Level Completed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Taps, ::testing::ValuesIn(classCases()), ClassName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Taps, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
 
 }  // namespace
