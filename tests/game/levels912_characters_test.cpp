@@ -263,6 +263,55 @@ TEST_P(Levels912Cycles, EverySoundAndAnimationOfTheFirstFortySeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Cycles, ::testing::ValuesIn(cycleCases()), ::testing::PrintToStringParamName());
 
+// What moves in the pictures besides the characters: a seesaw plank that bobs, a horse that rocks.
+struct MotionCase {
+    std::string name;
+    const ClassCase* level;
+    std::string picture;
+    std::vector<Vec2> places;  // the left and the right copy at the start
+    struct Sample {
+        double at;
+        Vec2 offset;  // from the start place
+        float rotation;
+    };
+    std::vector<Sample> samples;
+};
+
+void PrintTo(const MotionCase& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<MotionCase>& motionCases() {
+    static const std::vector<MotionCase> cases = {
+        {"Phase10", classCase("Phase10"), "Phase10_Moving_Seaso.png", {{414, 335}, {926, 335}},
+         {{0.35, {2.5f, 2.5f}, 0}, {0.7, {5, 5}, 0}, {1.4, {0, 0}, 0}, {2.1, {5, 5}, 0}}},
+        {"Phase9", classCase("Phase9"), "Phase9_Horse.png", {{291, 510}, {803, 510}},
+         {{1.5, {0, 0}, -3}, {3, {0, 0}, -6}, {4.5, {0, 0}, 0}, {6, {0, 0}, 6}, {9, {0, 0}, -6}}},
+    };
+    return cases;
+}
+
+class Levels912Motion : public ::testing::TestWithParam<MotionCase> {};
+
+TEST_P(Levels912Motion, BothCopiesMoveTogetherForEver) {
+    const MotionCase& c = GetParam();
+    Level912 s(*c.level);
+    std::vector<Sprite*> copies;
+    for (Vec2 place : c.places) copies.push_back(s.sprite(c.picture, place));
+    for (const MotionCase::Sample& sample : c.samples) {
+        s.until(sample.at);
+        for (size_t i = 0; i < copies.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "copy " << i << " at " << sample.at << " s");
+            ASSERT_NE(copies[i], nullptr);
+            Vec2 at = copies[i]->getPosition();
+            EXPECT_NEAR(at.x, c.places[i].x + sample.offset.x, 0.01);
+            EXPECT_NEAR(at.y, c.places[i].y + sample.offset.y, 0.01);
+            EXPECT_NEAR(copies[i]->getRotation(), sample.rotation, 0.01);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Motion, ::testing::ValuesIn(motionCases()),
+                         ::testing::PrintToStringParamName());
+
 // Sad timers around one touch at 10 s, and the tap that ends the sad moods.
 struct MoodCase {
     std::string name;
