@@ -133,6 +133,25 @@ INSTANTIATE_TEST_SUITE_P(Level11, ClappingLoopEnd,
                                                    }}),
                          [](const ::testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
+// The level goes on through the 1.5 s fade the back key starts: a clapping loop that begins in the
+// fade is stopped when the fade ends and the scene goes, before its step's return to idle would.
+TEST(Level11Claps, ALoopStartedDuringTheBackKeysFadeStopsWhenTheSceneGoes) {
+    Level912 s(classCase("Phase11"));
+    s.until(21.6);
+    s.back();                     // the fade ends at 23.1 s of the level's time
+    const double leftAt = s.now();
+    const double start = sceneStart(s);
+    s.frames(120);
+    ASSERT_EQ(s.game().lastScene(), "Level_Selection");
+    const unsigned loopId = clapLoopId(s);
+    ASSERT_NE(loopId, 0u) << "no clapping step in the fade";
+    EXPECT_FALSE(AudioEngine::shared().isEffectPlaying(loopId));
+    double stoppedAt = -1;
+    for (const Json& e : s.trace().ofKind("effect_stop"))
+        if (e["id"] == loopId) stoppedAt = e["t"].get<double>() - start;
+    EXPECT_NEAR(stoppedAt, leftAt + 1.5, 0.05);
+}
+
 // A character whose cycle restarts at step 1 after a sad spell, and what that step queues.
 struct NextStepCase {
     std::string name;
