@@ -45,10 +45,10 @@ TEST_P(Levels912Popup, AfterAPauseTheFirstBackKeyRemovesThePopupAndTheNextLeaves
     EXPECT_TRUE(s.popups().empty());
     EXPECT_FALSE(mang_push_but);
     EXPECT_TRUE(isTimerAllowed);
-    EXPECT_TRUE(s.game().logged("popu proble=0"));
+    EXPECT_TRUE(s.logged("popu proble=0"));
     s.until(12.5);
     EXPECT_NE(s.timeLabel()->getString(), shown) << "the countdown runs again";
-    EXPECT_EQ(s.game().lastScene(), c.name);
+    EXPECT_EQ(s.lastScene(), c.name);
 
     // A second pause and back key: the popup the first one removed is forgotten, this one goes.
     s.tap(kPause);
@@ -57,10 +57,10 @@ TEST_P(Levels912Popup, AfterAPauseTheFirstBackKeyRemovesThePopupAndTheNextLeaves
     EXPECT_TRUE(s.popups().empty());
 
     s.back();
-    EXPECT_TRUE(s.game().logged("popu levlescrenn"));
+    EXPECT_TRUE(s.logged("popu levlescrenn"));
     EXPECT_FALSE(s.level()->isTouchEnabled());
-    s.game().wait(1.6);
-    EXPECT_EQ(s.game().lastScene(), "Level_Selection");
+    s.wait(1.6);
+    EXPECT_EQ(s.lastScene(), "Level_Selection");
 }
 
 // After the pause panel's replay the flag is still set in the new level, which has no popup of its
@@ -72,7 +72,7 @@ TEST_P(Levels912Popup, AfterAReplayFromThePausePanelTheFirstBackKeyChangesNothin
     s.tap(kPause);
     s.until(11.5);
     s.tap(kPauseReplay);
-    ASSERT_EQ(s.game().scenes().back(), c.name);
+    ASSERT_EQ(s.scenes().back(), c.name);
     s.follow();
     EXPECT_TRUE(mang_push_but);
     s.until(5);
@@ -80,12 +80,12 @@ TEST_P(Levels912Popup, AfterAReplayFromThePausePanelTheFirstBackKeyChangesNothin
     s.back();
     EXPECT_FALSE(mang_push_but);
     EXPECT_TRUE(isTimerAllowed);
-    EXPECT_EQ(s.game().lastScene(), c.name);
+    EXPECT_EQ(s.lastScene(), c.name);
     s.until(6.5);
     EXPECT_NE(s.timeLabel()->getString(), shown);
     s.back();
-    s.game().wait(1.6);
-    EXPECT_EQ(s.game().lastScene(), "Level_Selection");
+    s.wait(1.6);
+    EXPECT_EQ(s.lastScene(), "Level_Selection");
 }
 
 TEST_P(Levels912Popup, TheBackKeyLeavesFromUnderTheLevelFailedPanel) {
@@ -94,8 +94,8 @@ TEST_P(Levels912Popup, TheBackKeyLeavesFromUnderTheLevelFailedPanel) {
     s.until(c.countdownStart + 61);
     ASSERT_EQ(s.popups().size(), 1u);
     s.back();
-    s.game().wait(1.6);
-    EXPECT_EQ(s.game().lastScene(), "Level_Selection");
+    s.wait(1.6);
+    EXPECT_EQ(s.lastScene(), "Level_Selection");
 }
 
 TEST_P(Levels912Popup, TheLevelHandsThePopupItsFourHudSprites) {
@@ -119,6 +119,24 @@ TEST_P(Levels912Popup, TheLevelHandsThePopupItsFourHudSprites) {
     EXPECT_EQ(s.timeLabel()->getZOrder(), 20);
     EXPECT_EQ(s.scoreLabel()->getZOrder(), 30);
     EXPECT_EQ(s.scoreLabel()->getString(), "0/10");
+}
+
+// The host leaves room for a banner: the level shrinks about its top centre in 0.5 s, and a tap
+// still finds a pair where the player sees it.
+TEST_P(Levels912Popup, TheBannerRoomShrinksTheLevelAndTapsFollowThePictures) {
+    Level912 s(GetParam());
+    s.until(3.7);
+    s.hostCallback("ScaleMyView", "89");  // 90 % of the height
+    s.frames(1);
+    double start = s.now();
+    s.until(start + 0.5 + 2.0 / 60);
+    EXPECT_FLOAT_EQ(s.level()->getScaleX(), 1);
+    EXPECT_NEAR(s.level()->getScaleY(), 0.9, 1e-4);
+    EXPECT_FALSE(IsScaleWithAnimation);
+    // Pair 5 stands low enough that its place on screen lies outside its box in the layer's units.
+    Vec2 place = s.pairPlace(5, true);
+    s.tap({place.x, 768 - (768 - place.y) * 0.9f});
+    EXPECT_TRUE(s.revealedNow(5));
 }
 
 // A level of the form that counts the calls of its stopLevelSounds.
@@ -147,8 +165,8 @@ TEST(Levels912Form, StopLevelSoundsRunsWhenTheSceneEndsByAnyRoute) {
         EXPECT_EQ(CountingLevel::stops, 0);
         if (route.button.x == 0) s.back();
         else s.tap(route.button);
-        s.game().wait(1.6);
-        EXPECT_NE(s.game().lastScene(), "CountingLevel");
+        s.wait(1.6);
+        EXPECT_NE(s.lastScene(), "CountingLevel");
         EXPECT_GE(CountingLevel::stops, 1);
     }
 }
