@@ -18,6 +18,8 @@ class poping;
 
 namespace single_level {
 
+class LevelHud;
+
 enum class PopupPanel { Pause, Failed, Completed };
 
 constexpr int kPopupZ = 500;
@@ -34,7 +36,6 @@ void pauseLevel(engine::Layer& level, poping*& currentPopup);
 // The HUD column's part of a touch began: the timer plate takes the touch and does nothing, the
 // hint button plays its sound and runs `hint`, the pause button pauses the level. True when one of
 // them took the touch.
-class LevelHud;
 bool takeHudTouch(engine::Layer& level, const LevelHud& hud, engine::Vec2 touchPoint, poping*& currentPopup,
                   const std::function<void()>& hint);
 // The countdown ran out: the level takes no more touches and shows the level-failed panel.
