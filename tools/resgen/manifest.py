@@ -25,6 +25,7 @@ KINDS = {
     "strings": {"keys"},
     "font": {"family", "source"},
     "written": set(),
+    "animations": {"animations"},
 }
 REQUIRED = {
     "picture": {"size"},
@@ -32,6 +33,7 @@ REQUIRED = {
     "skeleton": {"size", "animations"},
     "strings": {"keys"},
     "font": {"source"},
+    "animations": {"animations"},
 }
 COMMON = {"name", "kind", "note", "range"}
 PICTURE_LOOKS = {"background", "object", "button", "board", "dimmer", "cloud"}
@@ -126,7 +128,7 @@ def _check_entry(entry, where):
     color = entry.get("color")
     if color is not None and not (isinstance(color, str) and re.fullmatch(r"#[0-9a-fA-F]{6}", color)):
         raise ManifestError(f"{where}: color must be \"#rrggbb\"")
-    if kind == "skeleton":
+    if kind in ("skeleton", "animations"):
         anims = entry["animations"]
         if not isinstance(anims, list) or not anims:
             raise ManifestError(f"{where}: \"animations\" must be a non-empty list")
@@ -137,32 +139,15 @@ def _check_entry(entry, where):
     check_safe_name(name, where)
 
 
-def _animation_name(a):
-    return a["name"] if isinstance(a, dict) else a
-
-
-def _merge_skeleton(first, entry, where):
-    """Adds the animations of a further entry of a skeleton to its first entry."""
-    for key in KINDS["skeleton"] - {"animations"}:
-        if key in entry and entry[key] != first.get(key):
-            raise ManifestError(f"{where}: the entries of {entry['name']!r} disagree on \"{key}\"")
-    known = {_animation_name(a): a for a in first["animations"]}
-    for a in entry["animations"]:
-        name = _animation_name(a)
-        if name not in known:
-            first["animations"].append(a)
-            known[name] = a
-        elif known[name] != a:
-            raise ManifestError(f"{where}: the entries of {entry['name']!r} disagree on animation {name!r}")
-
-
 def load_manifests(paths):
     """Loads every manifest file; returns the expanded files in manifest order.
 
-    A skeleton may be named by several areas (levels share characters): its animations are those of
-    all its entries, which must agree on everything else. Raises ManifestError on a malformed entry,
-    any other name given twice (across all files), or skeleton entries that disagree."""
-    files, seen, skeletons = [], {}, {}
+    An entry of kind "animations" makes no file: it adds its animations to the skeleton of its name,
+    which another manifest may own (levels that share a character each list what they play).
+
+    Raises ManifestError on a malformed entry, a name given twice (across all files) or animations
+    for a skeleton no manifest names."""
+    files, seen, extra_animations = [], {}, []
     for path in manifest_paths(paths):
         try:
             with open(path, encoding="utf-8") as f:
@@ -175,19 +160,33 @@ def load_manifests(paths):
         for i, entry in enumerate(entries):
             where = f"{path}: entry {i + 1}"
             _check_entry(entry, where)
+            if entry["kind"] == "animations":
+                extra_animations.append((entry, where))
+                continue
             rng = entry.get("range")
             pattern = entry["name"] if rng is not None else ""
             for name in expand_name(entry["name"], rng, where):
-                if name in skeletons and entry["kind"] == "skeleton":
-                    _merge_skeleton(skeletons[name], entry, f"{where} and {seen[name]}")
-                    continue
                 if name in seen:
                     raise ManifestError(f"{where}: {name!r} is already named in {seen[name]}")
                 seen[name] = path
-                if entry["kind"] == "skeleton":
-                    entry = skeletons[name] = dict(entry, animations=list(entry["animations"]))
                 files.append(ManifestFile(name, entry["kind"], entry, path, pattern))
+    _add_animations(files, extra_animations)
     return files
+
+
+def _animation_name(animation):
+    return animation["name"] if isinstance(animation, dict) else animation
+
+
+def _add_animations(files, extra_animations):
+    skeletons = {f.name: f for f in files if f.kind == "skeleton"}
+    for entry, where in extra_animations:
+        skeleton = skeletons.get(entry["name"])
+        if skeleton is None:
+            raise ManifestError(f"{where}: animations for {entry['name']!r}, which no manifest names as a skeleton")
+        known = {_animation_name(a) for a in skeleton.entry["animations"]}
+        added = [a for a in entry["animations"] if _animation_name(a) not in known]
+        skeleton.entry = dict(skeleton.entry, animations=list(skeleton.entry["animations"]) + added)
 
 
 def patterns(files):

@@ -169,18 +169,27 @@ class Regeneration(unittest.TestCase):
 
 
 class SharedSkeletons(unittest.TestCase):
-    def test_a_skeleton_named_by_two_areas_has_the_animations_of_both(self):
+    def test_animations_entries_join_the_skeleton_another_manifest_names(self):
         with tempfile.TemporaryDirectory() as tmp:
-            rig = {"name": "g.json", "kind": "skeleton", "size": [8, 8]}
-            for area, animations in (("a", ["idle", "wave"]), ("b", ["wave", {"name": "sad", "duration": 2}])):
-                with open(os.path.join(tmp, f"{area}.json"), "w") as f:
-                    json.dump({"files": [rig | {"animations": animations}]}, f)
-            out = os.path.join(tmp, "out")
-            rc, _, err = run("--manifest", tmp, "--out", out, "--jobs", "1")
+            folder = os.path.join(tmp, "manifest")
+            os.mkdir(folder)
+            entries = {
+                "a.json": [{"name": "boy.json", "kind": "skeleton", "size": [8, 8], "animations": ["idle"]}],
+                "b.json": [{"name": "boy.json", "kind": "animations", "animations": ["idle", "wave"]}],
+                "c.json": [{"name": "boy.json", "kind": "animations", "animations": [{"name": "nap", "duration": 2}]}],
+            }
+            for name, files in entries.items():
+                with open(os.path.join(folder, name), "w") as f:
+                    json.dump({"files": files}, f)
+            out = os.path.join(tmp, "resources")
+            rc, _, err = run("--manifest", folder, "--out", out)
             self.assertEqual(rc, 0, err)
-            with open(os.path.join(out, "g.json")) as f:
-                animations = json.load(f)["animations"]
-            self.assertEqual(sorted(animations), ["idle", "sad", "wave"])
+            with open(os.path.join(out, "boy.json")) as f:
+                skel = json.load(f)
+            self.assertEqual(set(skel["animations"]), {"idle", "wave", "nap"})
+            for timeline in skel["animations"]["nap"]["bones"].values():
+                self.assertEqual(timeline["rotate"][-1]["time"], 2)
+            self.assertFalse(os.path.exists(os.path.join(out, "boy.json.animations")))
 
 
 class ManifestErrors(unittest.TestCase):
@@ -205,14 +214,10 @@ class ManifestErrors(unittest.TestCase):
                                                 "animations": ["a"], "bones": ["b", "b"]}]),
                 ("skeleton slot on an unknown bone", [{"name": "g.json", "kind": "skeleton", "size": [8, 8],
                                                        "animations": ["a"], "slots": [{"name": "s", "bone": "nope"}]}]),
+                ("animations for no skeleton", [{"name": "g.json", "kind": "animations", "animations": ["a"]}]),
+                ("animations without names", [{"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": ["a"]},
+                                              {"name": "g.json", "kind": "animations", "animations": []}]),
                 ("missing font source", [{"name": "f.ttf", "kind": "font", "source": "NoSuchFont.ttf"}]),
-                ("skeleton entries of other sizes", [{"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": ["a"]},
-                                                      {"name": "g.json", "kind": "skeleton", "size": [9, 8], "animations": ["b"]}]),
-                ("skeleton animation of two durations", [
-                    {"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": [{"name": "a", "duration": 2}]},
-                    {"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": ["a"]}]),
-                ("skeleton name given to a picture too", [{"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": ["a"]},
-                                                          {"name": "g.json", **picture}]),
             ]
             for i, (label, files) in enumerate(cases):
                 with self.subTest(label):
