@@ -98,8 +98,7 @@ TEST_P(Levels912PairBoxes, NoPairBoxMeetsAHudButton) {
     Level912 s(GetParam());
     LevelHudSprites hud = s.level()->hudSprites();
     for (int k = 1; k <= 10; ++k) {
-        const PairCase& p = s.pair(k);
-        for (Sprite* sprite : {s.sprite(p.revealAfter, p.left), s.revealed(k)}) {
+        for (Sprite* sprite : {s.tapSprite(k, true), s.tapSprite(k, false)}) {
             ASSERT_NE(sprite, nullptr) << "pair " << k;
             for (Sprite* button : {hud.hintButton, hud.timerPlate, hud.pauseButton})
                 EXPECT_FALSE(sprite->boundingBox().intersectsRect(button->boundingBox()))

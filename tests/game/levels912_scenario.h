@@ -83,6 +83,13 @@ public:
         if (engine::Sprite* s = sprite(p.revealAfter, p.revealAt)) return s;
         return sprite(p.revealBefore, p.revealAt);
     }
+    // The sprite a tap on pair k's side is tested against: the level's sprite standing at the pair's
+    // place on that side (for most pairs its own sprite; level 12's sticker is tapped on its cupboard part).
+    engine::Sprite* tapSprite(int k, bool left) const {
+        for (engine::Sprite* s : screens_test::all<engine::Sprite>(layer_))
+            if (s->getParent() == layer_ && samePlace(s->getPosition(), pairPlace(k, left))) return s;
+        return nullptr;
+    }
     // Pair k's right sprite shows its object as the left picture does: visible, with its left picture.
     bool revealedNow(int k) const {
         engine::Sprite* s = revealed(k);
