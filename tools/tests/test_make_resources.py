@@ -190,6 +190,8 @@ class ManifestErrors(unittest.TestCase):
                                                 "animations": ["a"], "bones": ["b", "b"]}]),
                 ("skeleton slot on an unknown bone", [{"name": "g.json", "kind": "skeleton", "size": [8, 8],
                                                        "animations": ["a"], "slots": [{"name": "s", "bone": "nope"}]}]),
+                ("animations for a skeleton no entry makes", [{"name": "g.json", "kind": "animations",
+                                                                "animations": ["a"]}]),
                 ("missing font source", [{"name": "f.ttf", "kind": "font", "source": "NoSuchFont.ttf"}]),
             ]
             for i, (label, files) in enumerate(cases):
@@ -202,6 +204,22 @@ class ManifestErrors(unittest.TestCase):
                     self.assertEqual(rc, 2, label)
                     self.assertIn("make_resources:", err)
                     self.assertFalse(os.path.exists(stamp))
+
+
+class AddedAnimations(unittest.TestCase):
+    def test_a_later_file_adds_animations_to_a_skeleton_of_an_earlier_one(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            first = {"files": [{"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": ["a", "b"]}]}
+            second = {"files": [{"name": "g.json", "kind": "animations", "animations": ["b", "c", {"name": "d", "duration": 2}]}]}
+            for name, doc in (("1.json", first), ("2.json", second)):
+                with open(os.path.join(tmp, name), "w") as f:
+                    json.dump(doc, f)
+            out = os.path.join(tmp, "out")
+            self.assertEqual(run("--manifest", tmp, "--out", out, "--jobs", "1")[0], 0)
+            with open(os.path.join(out, "g.json")) as f:
+                skel = json.load(f)
+            self.assertEqual(list(skel["animations"]), ["a", "b", "c", "d"])
+            self.assertEqual(skel["animations"]["d"]["bones"]["head"]["rotate"][-1]["time"], 2.0)
 
 
 if __name__ == "__main__":
