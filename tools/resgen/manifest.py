@@ -142,12 +142,12 @@ def _check_entry(entry, where):
 def load_manifests(paths):
     """Loads every manifest file; returns the expanded files in manifest order.
 
-    An entry of kind "animations" names a skeleton of another entry (in any file) and adds its
-    animations to that skeleton's; it makes no file of its own, so level groups that share a
-    character each list the animations they play in their own file.
+    An entry of kind "animations" makes no file: it adds its animations to the skeleton of its name,
+    which another manifest may own (levels that share a character each list what they play).
 
-    Raises ManifestError on a malformed entry or a name given twice (across all files)."""
-    files, seen, extra = [], {}, []
+    Raises ManifestError on a malformed entry, a name given twice (across all files) or animations
+    for a skeleton no manifest names."""
+    files, seen, extra_animations = [], {}, []
     for path in manifest_paths(paths):
         try:
             with open(path, encoding="utf-8") as f:
@@ -161,7 +161,7 @@ def load_manifests(paths):
             where = f"{path}: entry {i + 1}"
             _check_entry(entry, where)
             if entry["kind"] == "animations":
-                extra.append((entry, where))
+                extra_animations.append((entry, where))
                 continue
             rng = entry.get("range")
             pattern = entry["name"] if rng is not None else ""
@@ -170,28 +170,23 @@ def load_manifests(paths):
                     raise ManifestError(f"{where}: {name!r} is already named in {seen[name]}")
                 seen[name] = path
                 files.append(ManifestFile(name, entry["kind"], entry, path, pattern))
-    _add_animations(files, extra)
+    _add_animations(files, extra_animations)
     return files
 
 
-def _animation_name(a):
-    return a["name"] if isinstance(a, dict) else a
+def _animation_name(animation):
+    return animation["name"] if isinstance(animation, dict) else animation
 
 
-def _add_animations(files, extra):
-    """Adds each "animations" entry's names to its skeleton's (a name already there is kept as it is)."""
+def _add_animations(files, extra_animations):
     skeletons = {f.name: f for f in files if f.kind == "skeleton"}
-    for entry, where in extra:
-        target = skeletons.get(entry["name"])
-        if target is None:
-            raise ManifestError(f"{where} ({entry['name']}): adds animations to a skeleton no entry makes")
-        animations = list(target.entry["animations"])
-        have = {_animation_name(a) for a in animations}
-        for a in entry["animations"]:
-            if _animation_name(a) not in have:
-                have.add(_animation_name(a))
-                animations.append(a)
-        target.entry = target.entry | {"animations": animations}
+    for entry, where in extra_animations:
+        skeleton = skeletons.get(entry["name"])
+        if skeleton is None:
+            raise ManifestError(f"{where}: animations for {entry['name']!r}, which no manifest names as a skeleton")
+        known = {_animation_name(a) for a in skeleton.entry["animations"]}
+        added = [a for a in entry["animations"] if _animation_name(a) not in known]
+        skeleton.entry = dict(skeleton.entry, animations=list(skeleton.entry["animations"]) + added)
 
 
 def patterns(files):
