@@ -229,7 +229,7 @@ void TableScene::applyChange(const Change& change) {
     DesignFactors f = DesignFactors::current();
     if (change.hide) node->setVisible(false);
     if (change.show) node->setVisible(true);
-    if (change.z != kKeep) node->setZOrder(change.z);
+    if (change.z != kKeepZ) node->setZOrder(change.z);
     if (change.opacity != kKeep) node->setOpacity(static_cast<uint8_t>(change.opacity));
     if (change.scale != kKeep) node->setScale(change.scale * f.sx, change.scale * f.sy);
     if (change.move) node->setPosition(placed(change.to));

@@ -11,6 +11,7 @@
 //   for (const table_scene::BuildStep& step : block->steps) ...
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "engine/core/Geometry.h"
@@ -24,6 +25,8 @@ constexpr int kPairs = 10;
 inline constexpr float kRightOffset = 512;
 // A Change field left at this value changes nothing.
 inline constexpr int kKeep = -1;
+// The same for a z order, where -1 is a value the levels use (behind the background).
+inline constexpr int kKeepZ = std::numeric_limits<int>::min();
 
 enum class Side { Left, Right };
 
@@ -53,7 +56,7 @@ enum class Target { LeftScenery, LeftDiff, RightScenery, RightDiff, Ambient };
 struct Change {
     Target target;
     int row;
-    int z = kKeep;
+    int z = kKeepZ;
     int opacity = kKeep;
     bool hide = false;
     bool show = false;
