@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "engine/services/AudioEngine.h"
-#include "levels1316_harness.h"
+#include "levels1516_support.h"
 
 namespace levels1316 {
 namespace {
@@ -24,12 +24,6 @@ std::string at(double seconds) {
     char t[16];
     std::snprintf(t, sizeof t, "%.1f", seconds);
     return t;
-}
-
-// Whether sibling `a` draws over `b`: a higher z, or the same z and added or moved later.
-bool drawsOver(const Node* a, const Node* b) {
-    if (a->getZOrder() != b->getZOrder()) return a->getZOrder() > b->getZOrder();
-    return a->getArrivalOrder() > b->getArrivalOrder();
 }
 
 TEST(Level15, StackOfTheBedroom) {
@@ -79,21 +73,15 @@ TEST(Level15, FrameAnimationRunsInBothPicturesWhateverHappens) {
     Sprite* right = run.level()->rightScenery[16];
     const engine::Size size = left->getContentSize();
     EXPECT_EQ(left->getPictureName(), "Phase15_animation1.png") << "only the image before the first frame";
-    // Frame k of the six shows from 0.1 k s on; sampled in the middle of each frame.
-    auto expectFrames = [&](double from) {
-        for (int step = 0; step < 13; ++step) {
-            double t = from + 0.05 + 0.1 * step;
-            run.until(t);
-            std::string frame = "Phase15_animation" + std::to_string(static_cast<int>(t * 10) % 6 + 2) + ".png";
-            EXPECT_EQ(left->getPictureName(), frame) << "at " << t;
-            EXPECT_EQ(right->getPictureName(), frame) << "at " << t;
-        }
-    };
+    const std::vector<std::string> kFrames = {"Phase15_animation2.png", "Phase15_animation3.png",
+                                              "Phase15_animation4.png", "Phase15_animation5.png",
+                                              "Phase15_animation6.png", "Phase15_animation7.png"};
+    auto expectFrames = [&](double from) { expectFrameLoop(run, {left, right}, kFrames, 0.1, from, 2); };
     expectFrames(0);
     run.until(4.1);
     run.findAll();
     ASSERT_EQ(run.level()->foundCount, 10);
-    expectFrames(9.0);  // under the completed panel
+    expectFrames(9.0);  // 15 loops on, under the completed panel
     EXPECT_EQ(left->getContentSize(), size);
 }
 

@@ -2,7 +2,7 @@
 // the yellow chair, the still boy behind the background, the changed
 // objects), the television's four-frame loop and the music notes, both in
 // both pictures from the build whatever the level goes through.
-#include "levels1316_harness.h"
+#include "levels1516_support.h"
 
 namespace levels1316 {
 namespace {
@@ -10,11 +10,6 @@ namespace {
 using engine::Node;
 using engine::ParticleSystem;
 using engine::Sprite;
-
-bool drawsOver(const Node* a, const Node* b) {
-    if (a->getZOrder() != b->getZOrder()) return a->getZOrder() > b->getZOrder();
-    return a->getArrivalOrder() > b->getArrivalOrder();
-}
 
 TEST(Level16, StackOfTheLivingRoom) {
     LevelRun run(16);
@@ -82,16 +77,8 @@ TEST(Level16, TelevisionLoopsItsFourFramesInBothPicturesWhateverHappens) {
     Sprite* right = run.level()->rightScenery[7];
     const engine::Size size = left->getContentSize();
     EXPECT_EQ(left->getPictureName(), "Phase16_TV.png") << "only the image before the first frame";
-    // Frame k of the four shows from 0.5 k s on; sampled in the middle of each frame over two rounds.
-    auto expectFrames = [&](double from) {
-        for (int step = 0; step < 8; ++step) {
-            double t = from + 0.25 + 0.5 * step;
-            run.until(t);
-            std::string frame = "New_TV_" + std::to_string(static_cast<int>(t * 2) % 4 + 1) + ".png";
-            EXPECT_EQ(left->getPictureName(), frame) << "at " << t;
-            EXPECT_EQ(right->getPictureName(), frame) << "at " << t;
-        }
-    };
+    const std::vector<std::string> kFrames = {"New_TV_1.png", "New_TV_2.png", "New_TV_3.png", "New_TV_4.png"};
+    auto expectFrames = [&](double from) { expectFrameLoop(run, {left, right}, kFrames, 0.5, from, 2); };
     expectFrames(0);
     run.until(4.1);
     run.tapPair(0, Side::Right);
