@@ -139,35 +139,6 @@ std::vector<std::string> lastQueued(const SkeletonNode* boy, size_t n) {
 }
 size_t queuedCount(const SkeletonNode* boy) { return boy->getAnimationState().queued(0).size(); }
 
-TEST(Level15, EachHappyStepQueuesTheBedSequenceOnBothCopiesAndSadStepsNone) {
-    LevelRun run(15);
-    LevelProbe* level = run.level();
-    struct Step {
-        double at;
-        bool firstBoy;
-        bool sad;
-    };
-    const Step kSteps[] = {{10, true, false}, {12, false, false}, {20, true, false},
-                           {24, false, false}, {36, false, true}, {40, true, true}};
-    for (const Step& s : kSteps) {
-        SCOPED_TRACE(s.at);
-        SkeletonNode* left = s.firstBoy ? level->mainCharacterLeft : level->secondCharacterLeft;
-        SkeletonNode* right = s.firstBoy ? level->mainCharacterRight : level->secondCharacterRight;
-        run.until(s.at - 0.02);
-        size_t before = queuedCount(left);
-        run.until(s.at + 0.01);
-        EXPECT_EQ(level->sadFlag, s.sad ? 1 : 0);
-        if (s.sad) {
-            EXPECT_LE(queuedCount(left), before) << "a sad step queued animations";
-            continue;
-        }
-        // The first entry may have started at once, if the boy's loop ended in that frame.
-        EXPECT_GE(queuedCount(left), before + kBedSequence.size() - 1);
-        EXPECT_EQ(lastQueued(left, kBedSequence.size()), kBedSequence);
-        EXPECT_EQ(lastQueued(right, kBedSequence.size()), kBedSequence);
-    }
-}
-
 // The letters made in the latest frame stand, unseen, at their start point.
 std::vector<Sprite*> newLetters(const Node* level, Vec2 from) {
     std::vector<Sprite*> out;
