@@ -69,8 +69,8 @@ const char* const kFrames[] = {
 };
 constexpr float kFrameSeconds = 0.1f;
 
-// After a scenery loop: the frames, then the bed, clock, car, flower pot, lamp and socks over
-// the boys' still pictures, the blanket over the boys, and the still pictures behind the
+// After a scenery loop: the frames; then the bed, clock, car, flower pot, lamp and socks to z 2,
+// under the boys (z 3), the blanket to z 4 over them, and the boys' still pictures behind the
 // background (at z `behind`).
 constexpr int kAnimationRow = 16;
 constexpr std::array<Change, 10> sceneryChanges(Target t, int behind) {
