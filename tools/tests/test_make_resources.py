@@ -168,6 +168,30 @@ class Regeneration(unittest.TestCase):
                 self.assertEqual(img.size, (9, 9))
 
 
+class SharedSkeletons(unittest.TestCase):
+    def test_animations_entries_join_the_skeleton_another_manifest_names(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            folder = os.path.join(tmp, "manifest")
+            os.mkdir(folder)
+            entries = {
+                "a.json": [{"name": "boy.json", "kind": "skeleton", "size": [8, 8], "animations": ["idle"]}],
+                "b.json": [{"name": "boy.json", "kind": "animations", "animations": ["idle", "wave"]}],
+                "c.json": [{"name": "boy.json", "kind": "animations", "animations": [{"name": "nap", "duration": 2}]}],
+            }
+            for name, files in entries.items():
+                with open(os.path.join(folder, name), "w") as f:
+                    json.dump({"files": files}, f)
+            out = os.path.join(tmp, "resources")
+            rc, _, err = run("--manifest", folder, "--out", out)
+            self.assertEqual(rc, 0, err)
+            with open(os.path.join(out, "boy.json")) as f:
+                skel = json.load(f)
+            self.assertEqual(set(skel["animations"]), {"idle", "wave", "nap"})
+            for timeline in skel["animations"]["nap"]["bones"].values():
+                self.assertEqual(timeline["rotate"][-1]["time"], 2)
+            self.assertFalse(os.path.exists(os.path.join(out, "boy.json.animations")))
+
+
 class ManifestErrors(unittest.TestCase):
     def test_malformed_manifests_fail_without_a_stamp(self):
         picture = {"kind": "picture", "size": [8, 8]}
@@ -190,8 +214,9 @@ class ManifestErrors(unittest.TestCase):
                                                 "animations": ["a"], "bones": ["b", "b"]}]),
                 ("skeleton slot on an unknown bone", [{"name": "g.json", "kind": "skeleton", "size": [8, 8],
                                                        "animations": ["a"], "slots": [{"name": "s", "bone": "nope"}]}]),
-                ("animations for a skeleton no entry makes", [{"name": "g.json", "kind": "animations",
-                                                                "animations": ["a"]}]),
+                ("animations for no skeleton", [{"name": "g.json", "kind": "animations", "animations": ["a"]}]),
+                ("animations without names", [{"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": ["a"]},
+                                              {"name": "g.json", "kind": "animations", "animations": []}]),
                 ("missing font source", [{"name": "f.ttf", "kind": "font", "source": "NoSuchFont.ttf"}]),
             ]
             for i, (label, files) in enumerate(cases):
@@ -204,22 +229,6 @@ class ManifestErrors(unittest.TestCase):
                     self.assertEqual(rc, 2, label)
                     self.assertIn("make_resources:", err)
                     self.assertFalse(os.path.exists(stamp))
-
-
-class AddedAnimations(unittest.TestCase):
-    def test_a_later_file_adds_animations_to_a_skeleton_of_an_earlier_one(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            first = {"files": [{"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": ["a", "b"]}]}
-            second = {"files": [{"name": "g.json", "kind": "animations", "animations": ["b", "c", {"name": "d", "duration": 2}]}]}
-            for name, doc in (("1.json", first), ("2.json", second)):
-                with open(os.path.join(tmp, name), "w") as f:
-                    json.dump(doc, f)
-            out = os.path.join(tmp, "out")
-            self.assertEqual(run("--manifest", tmp, "--out", out, "--jobs", "1")[0], 0)
-            with open(os.path.join(out, "g.json")) as f:
-                skel = json.load(f)
-            self.assertEqual(list(skel["animations"]), ["a", "b", "c", "d"])
-            self.assertEqual(skel["animations"]["d"]["bones"]["head"]["rotate"][-1]["time"], 2.0)
 
 
 if __name__ == "__main__":
