@@ -121,6 +121,19 @@ TEST(Level15, SnoresAndWakeUpsOverTheFirstFortySeconds) {
     EXPECT_EQ(run.level()->sadFlag, 1);
 }
 
+// The snoring starts by the level number alone: the other levels of the scene never snore.
+TEST(Level15, NoOtherLevelSnoresOrShowsLetters) {
+    for (int n : {13, 14, 16}) {
+        SCOPED_TRACE(n);
+        LevelRun run(n);
+        run.until(25.0);
+        EXPECT_FALSE(run.played("SNORING.mp3"));
+        EXPECT_FALSE(run.played("wake up.mp3"));
+        EXPECT_TRUE(screens_test::spritesShowing(run.level(), "Z.png").empty());
+        EXPECT_FALSE(run.level()->isScheduled(&Phase_13_14_15_16::zzParticale));
+    }
+}
+
 const std::vector<std::string> kBedSequence = {
     "room_6_on_bed_iclose_idle",     "room_6_on_bed_iclose_end", "room_6_on_bed_idle",
     "room_6_on_bed_idle_iblink",     "room_6_on_bed_sit_start",  "room_6_on_bed_sit_idle",
