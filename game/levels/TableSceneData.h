@@ -23,10 +23,8 @@ using engine::Vec2;
 constexpr int kPairs = 10;
 // Right-picture twins of table entries stand this far right of their left-picture objects.
 inline constexpr float kRightOffset = 512;
-// A Change field left at this value changes nothing.
-inline constexpr int kKeep = -1;
-// The same for a z order, where -1 is a value the levels use (behind the background).
-inline constexpr int kKeepZ = std::numeric_limits<int>::min();
+// A Change field left at this value changes nothing (z orders below 0 are real values).
+inline constexpr int kKeep = std::numeric_limits<int>::min();
 
 enum class Side { Left, Right };
 
@@ -56,11 +54,11 @@ enum class Target { LeftScenery, LeftDiff, RightScenery, RightDiff, Ambient };
 struct Change {
     Target target;
     int row;
-    int z = kKeepZ;
+    int z = kKeep;
     int opacity = kKeep;
     bool hide = false;
     bool show = false;
-    float scale = kKeep;            // times the design factors (sx, sy)
+    float scale = static_cast<float>(kKeep);  // times the design factors (sx, sy)
     const char* texture = nullptr;  // a texture change that keeps the sprite's size
     bool move = false;              // to `to`, at once
     Vec2 to{};                      // design point
