@@ -3,8 +3,9 @@
 // blanket and over the right one), the frame animation by the television in
 // both pictures, and the two boys' snoring: letters over each sleeper every
 // 1.3 s, a snore 5 s in, each boy waking 1.0 s after his step (his letters
-// stop) and falling asleep again with a snore, the sad mood's steps, and the
-// mend that stops every snore when the scene ends, whichever way it ends.
+// stop) and falling asleep again with a snore, the tap that ends the sad
+// mood, no snoring in the scene's other levels, and the mend that stops every
+// snore when the scene ends, whichever way it ends.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
