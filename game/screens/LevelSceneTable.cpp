@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "levels/Phase6.h"
+#include "levels/Phase_13_14_15_16.h"
 #include "levels/phase5.h"
 #include "levels/phase7.h"
 #include "levels/phase8.h"
@@ -20,7 +21,7 @@ const LevelSceneRow kRows[] = {
     {10, 10, "Phase9", nullptr},
     {11, 11, "Phase11", nullptr},
     {12, 12, "Phase12", nullptr},
-    {13, 16, "Phase_13_14_15_16", nullptr},
+    {13, 16, "Phase_13_14_15_16", &Phase_13_14_15_16::scene},
     {17, 20, "Phase_17_18_19_20", nullptr},
 };
 

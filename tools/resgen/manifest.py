@@ -25,6 +25,7 @@ KINDS = {
     "strings": {"keys"},
     "font": {"family", "source"},
     "written": set(),
+    "animations": {"animations"},
 }
 REQUIRED = {
     "picture": {"size"},
@@ -32,6 +33,7 @@ REQUIRED = {
     "skeleton": {"size", "animations"},
     "strings": {"keys"},
     "font": {"source"},
+    "animations": {"animations"},
 }
 COMMON = {"name", "kind", "note", "range"}
 PICTURE_LOOKS = {"background", "object", "button", "board", "dimmer", "cloud"}
@@ -126,7 +128,7 @@ def _check_entry(entry, where):
     color = entry.get("color")
     if color is not None and not (isinstance(color, str) and re.fullmatch(r"#[0-9a-fA-F]{6}", color)):
         raise ManifestError(f"{where}: color must be \"#rrggbb\"")
-    if kind == "skeleton":
+    if kind in ("skeleton", "animations"):
         anims = entry["animations"]
         if not isinstance(anims, list) or not anims:
             raise ManifestError(f"{where}: \"animations\" must be a non-empty list")
@@ -140,8 +142,12 @@ def _check_entry(entry, where):
 def load_manifests(paths):
     """Loads every manifest file; returns the expanded files in manifest order.
 
-    Raises ManifestError on a malformed entry or a name given twice (across all files)."""
-    files, seen = [], {}
+    An entry of kind "animations" makes no file: it adds its animations to the skeleton of its name,
+    which another manifest may own (levels that share a character each list what they play).
+
+    Raises ManifestError on a malformed entry, a name given twice (across all files) or animations
+    for a skeleton no manifest names."""
+    files, seen, extra_animations = [], {}, []
     for path in manifest_paths(paths):
         try:
             with open(path, encoding="utf-8") as f:
@@ -154,6 +160,9 @@ def load_manifests(paths):
         for i, entry in enumerate(entries):
             where = f"{path}: entry {i + 1}"
             _check_entry(entry, where)
+            if entry["kind"] == "animations":
+                extra_animations.append((entry, where))
+                continue
             rng = entry.get("range")
             pattern = entry["name"] if rng is not None else ""
             for name in expand_name(entry["name"], rng, where):
@@ -161,7 +170,23 @@ def load_manifests(paths):
                     raise ManifestError(f"{where}: {name!r} is already named in {seen[name]}")
                 seen[name] = path
                 files.append(ManifestFile(name, entry["kind"], entry, path, pattern))
+    _add_animations(files, extra_animations)
     return files
+
+
+def _animation_name(animation):
+    return animation["name"] if isinstance(animation, dict) else animation
+
+
+def _add_animations(files, extra_animations):
+    skeletons = {f.name: f for f in files if f.kind == "skeleton"}
+    for entry, where in extra_animations:
+        skeleton = skeletons.get(entry["name"])
+        if skeleton is None:
+            raise ManifestError(f"{where}: animations for {entry['name']!r}, which no manifest names as a skeleton")
+        known = {_animation_name(a) for a in skeleton.entry["animations"]}
+        added = [a for a in entry["animations"] if _animation_name(a) not in known]
+        skeleton.entry = dict(skeleton.entry, animations=list(skeleton.entry["animations"]) + added)
 
 
 def patterns(files):
