@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "levels/Phase6.h"
 #include "levels/Phase_13_14_15_16.h"
+#include "levels/Phase_17_18_19_20.h"
 #include "levels/phase5.h"
 #include "levels/phase7.h"
 #include "levels/phase8.h"
@@ -22,7 +23,7 @@ const LevelSceneRow kRows[] = {
     {11, 11, "Phase11", nullptr},
     {12, 12, "Phase12", nullptr},
     {13, 16, "Phase_13_14_15_16", &Phase_13_14_15_16::scene},
-    {17, 20, "Phase_17_18_19_20", nullptr},
+    {17, 20, "Phase_17_18_19_20", &Phase_17_18_19_20::scene},
 };
 
 }  // namespace
