@@ -52,6 +52,27 @@ public:
     void phase_19_animation_right_eyeblink(float dt = 0);
     void phase_19_animation_touch(float dt = 0);
 
+protected:
+    const table_scene::LevelBlock* chooseLevel() override;
+    engine::SkeletonNode*& characterSlot(int slot, Side side) override;
+    engine::ParticleSystem*& ambientSlot(int slot, Side side) override;
+    void moodOnTap() override;
+    void levelHook(int hook) override;
+
+    // Characters.
+    void addCharacterRows();
+    void startExpressions();
+    void expressionStep(const Phase_17_18_19_20_data::ExpressionCharacter& character);
+    void chainStep(int step);
+    void characterSound(const char* file);
+    // Scenery.
+    void startSceneryLoops(Side side);
+    void buildClockAndTrain(Side side);
+    void startTrainSounds();
+    void endTrainSounds();
+
+    const Phase_17_18_19_20_data::Level* level = nullptr;  // the level's, once chosen
+
     // Level 17.
     engine::SkeletonNode* doorBoyLeft = nullptr;
     engine::SkeletonNode* doorBoyRight = nullptr;
@@ -84,25 +105,4 @@ public:
     engine::SkeletonNode* toyRoomBoyRight = nullptr;
     engine::Layer* leftTrainLayer = nullptr;
     engine::Layer* rightTrainLayer = nullptr;
-
-protected:
-    const table_scene::LevelBlock* chooseLevel() override;
-    engine::SkeletonNode*& characterSlot(int slot, Side side) override;
-    engine::ParticleSystem*& ambientSlot(int slot, Side side) override;
-    void moodOnTap() override;
-    void levelHook(int hook) override;
-
-    // Characters.
-    void addCharacterRows();
-    void startExpressions();
-    void expressionStep(const Phase_17_18_19_20_data::ExpressionCharacter& character);
-    void chainStep(int step);
-    void characterSound(const char* file);
-    // Scenery.
-    void startSceneryLoops(Side side);
-    void buildClockAndTrain(Side side);
-    void startTrainSounds();
-    void endTrainSounds();
-
-    const Phase_17_18_19_20_data::Level* level = nullptr;  // the level's, once chosen
 };

@@ -36,13 +36,13 @@ enum CharacterSlot {
 enum AmbientSlot { kFountain, kWaterfall, kSpray, kWater, kOverflow };
 // Level hooks (BuildStep Build::Hook).
 enum LevelHook {
-    kAddCharacters = 1,      // the level's character rows, then its expression steps, once and every 5 s
-    kStartChain,               // level 19: the character chain's first step, 0.1 s later
-    kTiltSprays,           // level 19: both sprays turned 3 degrees counter-clockwise
+    kAddCharacters = 1,   // the level's character rows, then its expression steps, once and every 5 s
+    kStartChain,          // level 19: the character chain's first step, 0.1 s later
+    kTiltSprays,          // level 19: both sprays turned 3 degrees counter-clockwise
     kLogSceneryRows,      // level 19: the left scenery loop's diagnostic line per row
-    kLeftSceneryLoops,           // the scenery's looping actions on the left picture
-    kRightSceneryLoops,          // ... on the right picture
-    kStartTrainSounds,         // level 20: the train and horn loops on the level layer
+    kLeftSceneryLoops,    // the scenery's looping actions on the left picture
+    kRightSceneryLoops,   // ... on the right picture
+    kStartTrainSounds,    // level 20: the train and horn loops on the level layer
     kLeftClockAndTrain,   // level 20: the clock hands and the train layer of the left picture
     kRightClockAndTrain,  // ... of the right picture
 };
