@@ -61,7 +61,12 @@ Texture* TextureCache::textureForKey(const std::string& key) const {
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
+size_t TextureCache::removeUnusedTextures() {
+    return std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
 void TextureCache::reloadAll() {
+    removeUnusedTextures();
     for (auto& [key, texture] : textures_) {
         texture->gpuName = 0;  // the names died with the old context
         if (!texture->fileName().empty()) {

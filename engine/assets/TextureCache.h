@@ -1,6 +1,9 @@
 // Pictures loaded once and shared, keyed by their exact file name. The cache
 // holds one reference to each texture; a user that keeps a texture retains it,
-// so removeAllTextures() leaves textures in use alive.
+// so removeAllTextures() leaves textures in use alive. The cache keeps what is
+// in use, not everything ever loaded: the director drops the textures no one
+// else holds whenever it has freed a scene (they load again when next asked),
+// and after a GL loss only the textures in use are read again.
 //
 //   Texture* t = TextureCache::shared().addImage("work_hint.png");  // never null
 #pragma once
@@ -32,8 +35,11 @@ public:
     // The cached texture, or null.
     Texture* textureForKey(const std::string& key) const;
     void removeAllTextures();
-    // Re-reads every texture that came from a file and marks every texture for upload
-    // (after the GL context was created again, all GPU objects are gone).
+    // Drops the textures that only the cache holds; returns how many went.
+    size_t removeUnusedTextures();
+    // After the GL context was created again (all GPU objects are gone): drops the
+    // textures not in use, re-reads the others that came from a file and marks
+    // every one left for upload.
     void reloadAll();
     size_t count() const { return textures_.size(); }
 

@@ -12,9 +12,25 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+namespace {
+
+RendererProvider& rendererProvider() {
+    static RendererProvider provider;
+    return provider;
+}
+
+// The active renderer, or the one the host provides on demand.
+Renderer* rendererForTargets() {
+    if (Renderer* active = Renderer::active()) return active;
+    return rendererProvider() ? rendererProvider()() : nullptr;
+}
+
+}  // namespace
+
+void setRendererProvider(RendererProvider provider) { rendererProvider() = std::move(provider); }
 
 RenderTexture::RenderTexture(int width, int height) : width_(width), height_(height) {
-    if (!Renderer::active() || width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0 || !rendererForTargets()) {
         log("Render target %dx%d: no renderer to draw it", width, height);
         return;
     }

@@ -2,7 +2,8 @@
 // transform) drawn into a framebuffer object instead of the frame, read back
 // upright and saved as JPEG in the writable folder. One design unit is one
 // pixel of the target, so a 1024 x 768 target holds the whole design space.
-// It draws with the active renderer in the current context.
+// It draws with the active renderer in the current context; with none, it
+// asks the host's renderer provider (a headless host makes its context then).
 //
 //   RenderTexture target(1024, 768);
 //   target.render(*level);
@@ -10,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/assets/Image.h"
@@ -17,6 +19,12 @@
 namespace engine {
 
 class Node;
+class Renderer;
+
+// Asked for a renderer, with its context current, when a target is made and
+// no renderer is active; may return null. An empty provider removes it.
+using RendererProvider = std::function<Renderer*()>;
+void setRendererProvider(RendererProvider provider);
 
 class RenderTexture {
 public:

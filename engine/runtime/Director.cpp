@@ -1,6 +1,7 @@
 #include "engine/runtime/Director.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Trace.h"
@@ -101,6 +102,7 @@ void Director::setNextScene() {
         running_->onExit();
         running_->cleanup();
         running_->release();
+        sceneFreed_ = true;
     }
     running_ = next;
     emitSceneEvent(next, false);
@@ -134,6 +136,7 @@ void Director::mainLoop(Ticks dt) {
             transition->onExit();
             transition->cleanup();
             transition->release();
+            sceneFreed_ = true;
         }
     }
     if (next_) setNextScene();
@@ -144,6 +147,11 @@ void Director::mainLoop(Ticks dt) {
     }
     ++frames_;
     AutoreleasePool::shared().drain();
+    // A freed scene's nodes are gone now: so are the last holders of its pictures.
+    if (sceneFreed_) {
+        sceneFreed_ = false;
+        TextureCache::shared().removeUnusedTextures();
+    }
 }
 
 void Director::drawScene(DrawList& list) const {
@@ -172,6 +180,7 @@ void Director::reset() {
         next_ = nullptr;
     }
     finishedIncoming = nullptr;
+    sceneFreed_ = false;
     AutoreleasePool::shared().drain();
     ActionManager::shared().reset();
     Scheduler::shared().reset();

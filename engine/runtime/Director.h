@@ -84,6 +84,7 @@ private:
     Scene* running_ = nullptr;  // retained
     Scene* next_ = nullptr;     // retained
     bool paused_ = false;
+    bool sceneFreed_ = false;  // the textures no one holds are dropped at the frame's end
     bool nextDeltaZero_ = true;
     double animationInterval_ = 1.0 / 60;
     bool displayStats_ = false;

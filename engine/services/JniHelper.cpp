@@ -25,13 +25,13 @@ bool lookUp(JniMethodInfo& info, const std::string& classPath, const std::string
     JNIEnv* env = JniHelper::env();
     if (!env) return false;
     jclass cls = env->FindClass(classPath.c_str());
-    if (JniHelper::clearPendingException(env, "FindClass " + classPath) || !cls) {
+    if (JniHelper::clearSilently(env) || !cls) {
         if (cls) env->DeleteLocalRef(cls);
         return false;
     }
     jmethodID id = isStatic ? env->GetStaticMethodID(cls, method.c_str(), signature.c_str())
                             : env->GetMethodID(cls, method.c_str(), signature.c_str());
-    if (JniHelper::clearPendingException(env, "method lookup " + classPath + "." + method + signature) || !id) {
+    if (JniHelper::clearSilently(env) || !id) {
         env->DeleteLocalRef(cls);
         return false;
     }
@@ -91,33 +91,17 @@ std::string JniHelper::toString(JNIEnv* env, jstring text) {
     return utf16ToUtf8(units);
 }
 
-int JniHelper::registerNatives(JNIEnv* env, const std::string& classPath, const JNINativeMethod* methods,
-                               size_t count) {
-    if (!env) return 0;
-    jclass cls = env->FindClass(classPath.c_str());
-    if (clearPendingException(env, "FindClass " + classPath) || !cls) {
-        if (cls) env->DeleteLocalRef(cls);
-        log("JNI: no class %s; its natives are not bound", classPath.c_str());
-        return 0;
-    }
-    int bound = 0;
-    for (size_t i = 0; i < count; ++i) {
-        jint status = env->RegisterNatives(cls, &methods[i], 1);
-        bool threw = clearPendingException(env, std::string("RegisterNatives ") + methods[i].name);
-        if (status == JNI_OK && !threw)
-            ++bound;
-        else
-            log("JNI: %s has no native %s%s", classPath.c_str(), methods[i].name, methods[i].signature);
-    }
-    env->DeleteLocalRef(cls);
-    return bound;
-}
-
 bool JniHelper::clearPendingException(JNIEnv* env, const std::string& during) {
     if (!env->ExceptionCheck()) return false;
     env->ExceptionDescribe();  // the Java stack trace, on standard error
     env->ExceptionClear();
     log("JNI: Java exception during %s (cleared)", during.c_str());
+    return true;
+}
+
+bool JniHelper::clearSilently(JNIEnv* env) {
+    if (!env->ExceptionCheck()) return false;
+    env->ExceptionClear();
     return true;
 }
 

@@ -2,7 +2,8 @@
 // (attached on first use, detached when the thread ends), looks up static and
 // instance methods by class path, name and descriptor, and converts strings.
 // Every lookup checks and clears a pending Java exception, so a missing class
-// or method leaves the environment clean and just reports "not found".
+// or method leaves the environment clean and just reports "not found" (it
+// prints nothing: the caller decides whether a missing method is worth a line).
 //
 //   JniMethodInfo m;
 //   if (JniHelper::getStaticMethodInfo(m, "org/example/app/GameActivity", "hideMore", "()Lorg/example/app/GameActivity;")) {
@@ -45,14 +46,11 @@ public:
     // The text of a Java string as UTF-8 ("" for null).
     static std::string toString(JNIEnv* env, jstring text);
 
-    // Binds native methods of a Java class one at a time, so one the class
-    // lacks does not keep the others out; a missing class binds none. Clears
-    // every exception this raises. Returns how many were bound.
-    static int registerNatives(JNIEnv* env, const std::string& classPath, const JNINativeMethod* methods,
-                               size_t count);
-
     // Describes and clears a pending Java exception; true when there was one.
     static bool clearPendingException(JNIEnv* env, const std::string& during);
+    // Clears a pending exception without a word (a failed lookup is an
+    // answer, not an error); true when there was one.
+    static bool clearSilently(JNIEnv* env);
 };
 
 }  // namespace engine

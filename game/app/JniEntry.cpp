@@ -1,13 +1,13 @@
 // The natives a Java VM calls: JNI_OnLoad when the library is loaded, the
-// renderer's nativeInit, and the host's callbacks on its NativeBridge class.
-// Each is bound with RegisterNatives to the host's class (the package is a
-// build setting) and hands on to the plain functions of NativeEntry.h and
-// HostCallbacks.h. A class or method the host lacks is skipped.
-#include <jni.h>
+// renderer's natives, and the host's callbacks on its NativeBridge class.
+// Each is exported under its standard JNI name (the host's package is a build
+// setting, see JniNames.h), so the VM binds it when it first calls it; a
+// native the host's class does not declare is simply never called. Each
+// hands on to the plain functions of NativeEntry.h and HostCallbacks.h.
+#include "app/JniEntry.h"
 
 #include <string>
 
-#include "app/BuildSettings.h"
 #include "app/HostCallbacks.h"
 #include "app/NativeEntry.h"
 #include "engine/core/Log.h"
@@ -16,11 +16,24 @@
 
 using engine::JniHelper;
 
-namespace {
+extern "C" {
 
-void JNICALL jniNativeInit(JNIEnv*, jobject, jint width, jint height) { nativeInit(width, height); }
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    JniHelper::setJavaVM(vm);
+    // Under a Java VM on this platform the device log is standard error.
+    engine::setLogToStderr(true);
+    onLibraryLoad();
+    return JNI_VERSION_1_4;
+}
 
-void JNICALL jniScaleMyView(JNIEnv* env, jobject, jstring text) {
+JNIEXPORT void JNICALL VQ_JNI_NAME(EngineRenderer, nativeInit)(JNIEnv*, jclass, jint width, jint height) {
+    nativeInit(width, height);
+}
+JNIEXPORT void JNICALL VQ_JNI_NAME(EngineRenderer, nativeRender)(JNIEnv*, jclass) { engine::rendererFrame(); }
+JNIEXPORT void JNICALL VQ_JNI_NAME(EngineRenderer, nativeOnPause)(JNIEnv*, jclass) { engine::rendererPause(); }
+JNIEXPORT void JNICALL VQ_JNI_NAME(EngineRenderer, nativeOnResume)(JNIEnv*, jclass) { engine::rendererResume(); }
+
+JNIEXPORT void JNICALL VQ_JNI_NAME(NativeBridge, ScaleMyView)(JNIEnv* env, jclass, jstring text) {
     if (!text) {
         ScaleMyView(nullptr);
         return;
@@ -28,37 +41,8 @@ void JNICALL jniScaleMyView(JNIEnv* env, jobject, jstring text) {
     std::string utf8 = JniHelper::toString(env, text);
     ScaleMyView(utf8.c_str());
 }
+JNIEXPORT void JNICALL VQ_JNI_NAME(NativeBridge, saveShareCallback)(JNIEnv*, jclass) { saveShareCallback(); }
+JNIEXPORT void JNICALL VQ_JNI_NAME(NativeBridge, isAdColonyAdAvailable)(JNIEnv*, jclass) { isAdColonyAdAvailable(); }
+JNIEXPORT void JNICALL VQ_JNI_NAME(NativeBridge, AdColonyVideoShown)(JNIEnv*, jclass) { AdColonyVideoShown(); }
 
-void JNICALL jniSaveShareCallback(JNIEnv*, jobject) { saveShareCallback(); }
-void JNICALL jniIsAdColonyAdAvailable(JNIEnv*, jobject) { isAdColonyAdAvailable(); }
-void JNICALL jniAdColonyVideoShown(JNIEnv*, jobject) { AdColonyVideoShown(); }
-
-JNINativeMethod native(const char* name, const char* signature, void* function) {
-    return {const_cast<char*>(name), const_cast<char*>(signature), function};
-}
-
-}  // namespace
-
-extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
-    JniHelper::setJavaVM(vm);
-    // Under a Java VM on this platform the device log is standard error.
-    engine::setLogToStderr(true);
-    onLibraryLoad();
-
-    if (JNIEnv* env = JniHelper::env()) {
-        const JNINativeMethod renderer[] = {
-            native("nativeInit", "(II)V", reinterpret_cast<void*>(&jniNativeInit)),
-        };
-        JniHelper::registerNatives(env, hostClassPath("EngineRenderer"), renderer, std::size(renderer));
-        engine::registerRendererNatives(env, hostClassPath("EngineRenderer"));
-
-        const JNINativeMethod bridge[] = {
-            native("ScaleMyView", "(Ljava/lang/String;)V", reinterpret_cast<void*>(&jniScaleMyView)),
-            native("saveShareCallback", "()V", reinterpret_cast<void*>(&jniSaveShareCallback)),
-            native("isAdColonyAdAvailable", "()V", reinterpret_cast<void*>(&jniIsAdColonyAdAvailable)),
-            native("AdColonyVideoShown", "()V", reinterpret_cast<void*>(&jniAdColonyVideoShown)),
-        };
-        JniHelper::registerNatives(env, hostClassPath("NativeBridge"), bridge, std::size(bridge));
-    }
-    return JNI_VERSION_1_4;
-}
+}  // extern "C"

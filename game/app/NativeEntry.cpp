@@ -5,6 +5,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/GraphicsContext.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/services/RenderThreadQueue.h"
 
 using engine::Director;
 using engine::GraphicsContext;
@@ -12,6 +13,10 @@ using engine::GraphicsContext;
 void onLibraryLoad() { engine::Application::setActivityClass(hostClassPath("EngineActivity")); }
 
 void nativeInit(int width, int height) {
+    // A phone re-creates its GL thread when the view is attached again: the
+    // caller of every nativeInit is the rendering thread from now on, and
+    // work queued for it runs on its next frame.
+    engine::RenderThreadQueue::shared().markRenderingThread();
     Director& director = Director::shared();
     if (!director.hasOpenGLView()) {
         director.setFrameSize(static_cast<float>(width), static_cast<float>(height));

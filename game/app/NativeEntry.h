@@ -4,7 +4,8 @@
 
 // The library has been loaded: points the engine at the host's classes.
 void onLibraryLoad();
-// The GL surface was created, `width` x `height` pixels. The first time in the
+// The GL surface was created, `width` x `height` pixels, on the thread that
+// is the rendering thread from now on. The first time in the
 // process: the frame size, the one GameApplication and the engine's run, which
 // calls the start-up routine. Later (the GL context was lost): only the GL
 // state is set up again and "event_come_to_foreground" posted; no game state changes.

@@ -1,18 +1,8 @@
 #include "levels/Phase6.h"
 
-#include "app/Globals.h"
 #include "engine/actions/Composite.h"
-#include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
-#include "engine/core/Log.h"
-#include "engine/scene/SkeletonNode.h"
-#include "engine/scene/Sprite.h"
-#include "engine/services/AudioEngine.h"
-#include "levels/SingleLevelBannerRoom.h"
-#include "levels/SingleLevelShell.h"
-#include "levels/SingleLevelVoices.h"
 #include "ui/DesignFactors.h"
-#include "ui/HintAnimation.h"
 
 using namespace engine;
 using namespace single_level;
@@ -131,166 +121,42 @@ const MoodEntry kSadSet[] = {
 // The garage boys' breath: a little wider and taller, and back, 0.6 s a breath.
 constexpr float kGarageScale = 0.17f, kBreathScale = 0.1738f;
 
+// The mood steps stop the door boys' actions only: the garage boys keep breathing. The idle step
+// clears the right door boy first, the sad step the left one.
+const int kMoodCharacters[] = {kDoorBoy, kGarageBoy};
+const CopyRow kIdleCleared[] = {{kDoorBoy, R}, {kDoorBoy, L}, {kGarageBoy, L, false}, {kGarageBoy, R, false}};
+const CopyRow kSadCleared[] = {{kDoorBoy, L}, {kDoorBoy, R}, {kGarageBoy, L, false}, {kGarageBoy, R, false}};
+const CopyRow kGarageBoys[] = {{kGarageBoy, L}, {kGarageBoy, R}};
+
+const FormValues kValues{
+    .screenName = "Velloquins_Phase6",
+    .instructionVoice = "can you spot the differnce in both the pictures.mp3",
+    .touchOnDelay = 3.0f,
+    .timeFont = "Arial Rounded MT Bold",
+    .scoreText = "40",
+    .dividerZ = 10,
+    .dividerWidth = DividerWidth::Horizontal,
+    .dividerAt = DividerAt::AfterCompletionCheck,
+    .hintLayerZ = 1000,
+    .firstIdleDeferred = true,
+    .wrongMarkHidden = WrongMarkHidden::FirstThing,
+};
+
+const FormData kData{
+    kObjectCount, kScene, kPairs,
+    {kMoodCharacters, {kIdleCleared, kGarageBoys, PoseReset::BonesAndSlots},
+     {kSadCleared, kGarageBoys, PoseReset::Bones, kGarageBoys}, {kDoorBoy, L}, true, kIdleSet, kSadSet},
+};
+
 }  // namespace
 
-Scene* Phase6::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+Phase6::Phase6() : SingleLevelForm(kValues, kData) {}
 
-Phase6* Phase6::create() { return createWithInit<Phase6>(); }
-
-Phase6::Phase6() : objects(kObjectCount) {}
-
-Phase6::~Phase6() = default;
-
-bool Phase6::init() {
-    if (!Layer::init()) return false;
-    reportScreen("Velloquins_Phase6");
-    isTimerAllowed = true;
-    hideMoreButton();
-    setKeypadEnabled(true);
-    setTouchEnabled(false);
-    runAction(Sequence::create({DelayTime::create(0.7f), CallFunc::create([this] { welcomeSound(); })}));
-
+void Phase6::startAmbience() {
     DesignFactors f = DesignFactors::current();
-    objects.build(*this, kScene);
     for (Side side : {L, R})
         objects.node(kGarageBoy, side)->runAction(RepeatForever::create(Sequence::create({
             ScaleTo::create(0.3f, -kBreathScale * f.sx, kBreathScale * f.sy),
             ScaleTo::create(0.3f, -kGarageScale * f.sx, kGarageScale * f.sy),
         })));
-    objects.setUpPairs(pairs, kPairs);
-
-    SkeletonNode* doorLeft = objects.skeleton(kDoorBoy, L);
-    SkeletonNode* doorRight = objects.skeleton(kDoorBoy, R);
-    SkeletonNode* garageLeft = objects.skeleton(kGarageBoy, L);
-    SkeletonNode* garageRight = objects.skeleton(kGarageBoy, R);
-    // The mood steps stop the door boys' actions only: the garage boys keep breathing.
-    moods.cast.characters = {{doorLeft, doorRight}, {garageLeft, garageRight}};
-    moods.cast.idle = {{{doorRight}, {doorLeft}, {garageLeft, false}, {garageRight, false}},
-                       {garageLeft, garageRight}, PoseReset::BonesAndSlots, {}};
-    moods.cast.sad = {{{doorLeft}, {doorRight}, {garageLeft, false}, {garageRight, false}},
-                      {garageLeft, garageRight}, PoseReset::Bones, {garageLeft, garageRight}};
-    moods.cast.rearm = doorLeft;
-    moods.idleSet = kIdleSet;
-    moods.sadSet = kSadSet;
-
-    marks.build(*this);
-    schedule(&Phase6::check_phase_complete);
-    addDivider(*this, 10, 7 * f.sx);
-    hud.buildTimer(*this, "Arial Rounded MT Bold");
-    scheduleOnce(&Phase6::timer_call, 3.2f);
-    scheduleOnce(&Phase6::CallingIdeal, 0);
-    scheduleOnce(&Phase6::Set_TOsad, 35);
-    hud.buildPauseButton(*this);
-    hintLayer = HintAnimation::create();
-    addChild(hintLayer, 1000);
-    hud.buildScore(*this, "40");
-    schedule(&Phase6::score_call);
-    hud.buildHintBadge(*this);
-    schedule(&Phase6::ScaleMyView);
-    return true;
 }
-
-void Phase6::welcomeSound() {
-    AudioEngine::shared().playEffect("can you spot the differnce in both the pictures.mp3");
-    scheduleOnce(&Phase6::settouchOn, 3.0f);
-}
-
-void Phase6::settouchOn(float) { setTouchEnabled(true); }
-void Phase6::touchEnabling(float) { setTouchEnabled(true); }
-
-void Phase6::timer_call(float) {
-    // A popup opened before the countdown starts keeps its gate closed.
-    if (!currentPopup) isTimerAllowed = true;
-    schedule(&Phase6::timerFun, 1.0f);
-}
-
-void Phase6::timerFun(float) {
-    // A completed level no longer counts down, so it can never fail.
-    if (!isTimerAllowed || pairs.allFound()) return;
-    if (!countdown.step(hud)) return;
-    unschedule(&Phase6::timerFun);
-    failLevel(*this, currentPopup);
-}
-
-void Phase6::score_call(float) { hud.showScore(pairs.foundCount()); }
-
-void Phase6::check_phase_complete(float) {
-    if (!pairs.allFound()) return;
-    setTouchEnabled(false);
-    unschedule(&Phase6::check_phase_complete);
-    scheduleOnce(&Phase6::LevelComplete, 0.5f);
-}
-
-void Phase6::LevelComplete(float) { completeLevel(*this, currentPopup); }
-
-void Phase6::ccTouchesBegan(const TouchSet& touches, Event*) {
-    if (touches.empty()) return;
-    touchPoint = convertTouchToNodeSpace(touches.front());
-    marks.hideWrong();
-    unschedule(&Phase6::Set_TOsad);
-    if (moods.sadFlag) CallingIdeal();
-    switch (hud.buttonAt(touchPoint)) {
-        case HudButton::TimerPlate: return;
-        case HudButton::Hint:
-            AudioEngine::shared().playEffect("Other button.mp3");
-            partical_work_done();
-            return;
-        case HudButton::Pause: pauseLevel(*this, currentPopup); return;
-        case HudButton::None: break;
-    }
-    if (std::optional<PairHit> hit = pairs.hitAt(touchPoint)) findPair(*hit);
-    else wrongTap();
-}
-
-void Phase6::ccTouchesMoved(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
-}
-
-void Phase6::ccTouchesEnded(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
-    scheduleOnce(&Phase6::Set_TOsad, 35);
-    log("ccp(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
-}
-
-void Phase6::findPair(PairHit hit) {
-    pairs.setFound(hit.k);
-    Appreciation();
-    celebrateFind(*this, pairs.pair(hit.k), hit.side, marks);
-}
-
-void Phase6::wrongTap() {
-    AudioEngine::shared().playEffect("wrong tap.mp3");
-    wrong_Sound();
-    marks.hideFound();
-    marks.flashWrong(touchPoint);
-}
-
-void Phase6::partical_work_done() {
-    int k = pairs.firstUnfound();
-    if (k == 0) return;
-    particla_work_in_all_game();
-    auto [left, right] = hintPoints(pairs.pair(k));
-    hints.place(left, right);
-    scheduleOnce(&Phase6::hint_offf, 2.0f);
-}
-
-void Phase6::particla_work_in_all_game() { hints.create(*this); }
-
-void Phase6::hint_offf(float) {
-    hintLayer->HideRoundHint();
-    hintLayer->HideRoundHint2();
-}
-
-void Phase6::Appreciation() { playPraiseVoice(); }
-void Phase6::wrong_Sound() { playWrongTapVoice(); }
-
-void Phase6::ScaleMyView(float) { applyBannerRoom(*this); }
-
-void Phase6::CallingIdeal(float) { moods.step(Mood::Idle, [this] { CallingIdeal(); }); }
-void Phase6::Set_TOsad(float) { moods.step(Mood::Sad, [this] { Set_TOsad(); }); }
-
-void Phase6::keyBackClicked() { backKey(*this, currentPopup); }

@@ -14,48 +14,60 @@ namespace single_level {
 namespace {
 
 const char* const kScoreFont = "Arial Rounded MT Bold";
-constexpr int kButtonZ = 25, kLabelZ = 30, kBadgeZ = 130, kInfinityZ = 140;
+constexpr int kInfinityZ = 140;
 
-// A HUD sprite at a design point, 0.5 x the mean design factor.
-Sprite* addButton(Layer& level, const char* picture, Vec2 at) {
+Sprite* addButton(Layer& level, const char* picture, const HudPiece& piece) {
     DesignFactors f = DesignFactors::current();
     Sprite* sprite = Sprite::create(picture);
-    sprite->setPosition(at.x * f.sx, at.y * f.sy);
-    sprite->setScale(0.5f * f.mean);
-    level.addChild(sprite, kButtonZ);
+    sprite->setPosition(piece.at.x * f.sx, piece.at.y * f.sy);
+    sprite->setScale(piece.scale * f.mean);
+    level.addChild(sprite, piece.z);
     return sprite;
 }
 
-Label* addLabel(Layer& level, const char* text, const char* font, float size, Vec2 at) {
+Label* addLabel(Layer& level, const char* text, const char* font, float size, const HudText& piece) {
     DesignFactors f = DesignFactors::current();
     Label* label = Label::create(text, font, size);
-    label->setPosition(at.x * f.sx, at.y * f.sy);
-    label->setScale(0.9f * f.mean);
-    level.addChild(label, kLabelZ);
+    label->setPosition(piece.at.x * f.sx, piece.at.y * f.sy);
+    if (piece.byAxes) label->setScale(f.sx, f.sy);
+    else label->setScale(piece.scale * f.mean);
+    level.addChild(label, piece.z);
     return label;
 }
 
 }  // namespace
 
+const HudLayout kSingleLevelHudLayout{
+    .hintButton = {{511, 660}, 0.5f, 25},
+    .timerPlate = {{511, 734}, 0.5f, 25},
+    .pauseButton = {{511, 585}, 0.5f, 25},
+    .scorePlate = {{511, 512}, 0.5f, 25},
+    .hintBadge = {{538, 672}, 0.55f, 130},
+    .timeLabel = {{512, 734}, 0.9f, 30},
+    .scoreLabel = {{512, 510}, 0.9f, 30},
+};
+
 void LevelHud::buildTimer(Layer& level, const char* timeFont) {
-    hintButton = addButton(level, "work_hint.png", {511, 660});
-    timerPlate = addButton(level, "timer_blank.png", {511, 734});
-    timeLabel = addLabel(level, "60", timeFont, 30, {512, 734});
+    buildHintButton(level);
+    buildTimerPlate(level);
+    buildTimeLabel(level, timeFont);
 }
 
-void LevelHud::buildPauseButton(Layer& level) { pauseButton = addButton(level, "pause.png", {511, 585}); }
+void LevelHud::buildHintButton(Layer& level) { hintButton = addButton(level, "work_hint.png", layout_->hintButton); }
+void LevelHud::buildTimerPlate(Layer& level) { timerPlate = addButton(level, "timer_blank.png", layout_->timerPlate); }
+void LevelHud::buildTimeLabel(Layer& level, const char* timeFont) {
+    timeLabel = addLabel(level, "60", timeFont, 30, layout_->timeLabel);
+}
+
+void LevelHud::buildPauseButton(Layer& level) { pauseButton = addButton(level, "pause.png", layout_->pauseButton); }
 
 void LevelHud::buildScore(Layer& level, const char* initialText) {
-    scorePlate = addButton(level, "timer_blank.png", {511, 512});
-    scoreLabel = addLabel(level, initialText, kScoreFont, 20, {512, 510});
+    scorePlate = addButton(level, "timer_blank.png", layout_->scorePlate);
+    scoreLabel = addLabel(level, initialText, kScoreFont, 20, layout_->scoreLabel);
 }
 
 void LevelHud::buildHintBadge(Layer& level) {
-    DesignFactors f = DesignFactors::current();
-    hintBadge = Sprite::create("reddot.png");
-    hintBadge->setPosition(538 * f.sx, 672 * f.sy);
-    hintBadge->setScale(0.55f * f.mean);
-    level.addChild(hintBadge, kBadgeZ);
+    hintBadge = addButton(level, "reddot.png", layout_->hintBadge);
     infinitySign = Sprite::create("infinity.png");
     Size badge = hintBadge->getContentSize();
     infinitySign->setPosition(badge.width / 2, badge.height / 2);
@@ -64,9 +76,11 @@ void LevelHud::buildHintBadge(Layer& level) {
 }
 
 HudButton LevelHud::buttonAt(Vec2 point) const {
-    if (timerPlate && timerPlate->boundingBox().containsPoint(point)) return HudButton::TimerPlate;
-    if (hintButton && hintButton->boundingBox().containsPoint(point)) return HudButton::Hint;
-    if (pauseButton && pauseButton->boundingBox().containsPoint(point)) return HudButton::Pause;
+    auto holds = [point](const Sprite* button) { return button && button->boundingBox().containsPoint(point); };
+    if (holds(timerPlate)) return HudButton::TimerPlate;
+    if (layout_->pauseBeforeHint && holds(pauseButton)) return HudButton::Pause;
+    if (holds(hintButton)) return HudButton::Hint;
+    if (holds(pauseButton)) return HudButton::Pause;
     return HudButton::None;
 }
 

@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kMarkZ = 100;
 
-Sprite* addMark(Layer& level, const char* picture) {
+Sprite* addMark(Layer& level, const char* picture, Vec2 at) {
     DesignFactors f = DesignFactors::current();
     Sprite* mark = Sprite::create(picture);
-    mark->setPosition(901 * f.sx, 197 * f.sy);
+    mark->setPosition(at.x * f.sx, at.y * f.sy);
     mark->setScale(f.sx, f.sy);
     level.addChild(mark, kMarkZ);
     mark->setScale(0);
@@ -38,9 +38,9 @@ void hide(Sprite* mark) {
 
 }  // namespace
 
-void LevelMarks::build(Layer& level) {
-    foundMark = addMark(level, "General_right.png");
-    wrongMark = addMark(level, "General_close.png");
+void LevelMarks::build(Layer& level, Vec2 at) {
+    foundMark = addMark(level, "General_right.png", at);
+    wrongMark = addMark(level, "General_close.png", at);
 }
 
 void LevelMarks::flashFound(Vec2 at, float seconds) { flash(foundMark, at, seconds); }

@@ -19,8 +19,8 @@ class LevelMarks {
 public:
     static constexpr float kWrongSeconds = 0.5f;
 
-    // Both marks at design (901, 197), full size, z 100, then scale 0.
-    void build(engine::Layer& level);
+    // Both marks at a design point, full size, z 100, then scale 0.
+    void build(engine::Layer& level, engine::Vec2 at = {901, 197});
     // Shows the found mark at a layer point for `seconds`.
     void flashFound(engine::Vec2 at, float seconds);
     // Shows the wrong mark at a layer point for 0.5 s.

@@ -15,7 +15,7 @@ using namespace engine;
 namespace single_level {
 namespace {
 
-constexpr float kTapSize = 10;
+constexpr float kTapSize = 10, kWideTapSize = 50;
 
 Vec2 designPoint(Vec2 p) {
     DesignFactors f = DesignFactors::current();
@@ -27,6 +27,11 @@ Vec2 designPoint(Vec2 p) {
 Rect tapRectangle(Vec2 touchPoint) {
     DesignFactors f = DesignFactors::current();
     return Rect(touchPoint.x, touchPoint.y, kTapSize * f.sx, kTapSize * f.sy);
+}
+
+Rect wideTapRectangle(Vec2 touchPoint) {
+    DesignFactors f = DesignFactors::current();
+    return Rect(touchPoint.x, touchPoint.y, kWideTapSize * f.sx, kWideTapSize * f.sy);
 }
 
 int DifferencePairs::foundCount() const {
@@ -47,6 +52,7 @@ bool DifferencePairs::hits(const DifferencePair& pair, Side side, Vec2 touchPoin
     switch (side == Side::Left ? pair.leftArea : pair.rightArea) {
         case TapArea::Box: return tapRectangle(touchPoint).intersectsRect(tap->boundingBox());
         case TapArea::Point: return tap->boundingBox().containsPoint(touchPoint);
+        case TapArea::Wide: return wideTapRectangle(touchPoint).intersectsRect(tap->boundingBox());
         case TapArea::OriginRect: {
             Size size = other->getContentSize();
             Rect area(tap->getPositionX(), tap->getPositionY(), size.width, size.height);

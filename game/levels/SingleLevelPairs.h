@@ -29,6 +29,7 @@ enum class TapArea {
     Point,       // the touch point itself lies in the tap sprite's box
     OriginRect,  // the tap rectangle meets the rectangle from the tap sprite's position
                  // with the other side's tap sprite's content size
+    Wide,        // the wide tap rectangle (50 x 50) meets the tap sprite's box
 };
 
 // Above everything else in a level layer.
@@ -59,6 +60,8 @@ struct PairHit {
 
 // The tap rectangle at a touch point: 10 x 10 design units extending right and up.
 engine::Rect tapRectangle(engine::Vec2 touchPoint);
+// The wide tap rectangle of levels 9-12: 50 x 50 design units extending right and up.
+engine::Rect wideTapRectangle(engine::Vec2 touchPoint);
 
 class DifferencePairs {
 public:

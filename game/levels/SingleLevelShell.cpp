@@ -21,6 +21,7 @@ void hideMoreButton() { demoClass::QIMPromotion_HideMoreButton(); }
 
 poping* openPopup(Layer& level, PopupPanel panel) {
     poping* popup = poping::create();
+    if (!popup) return nullptr;
     level.addChild(popup, kPopupZ);
     switch (panel) {
         case PopupPanel::Pause: popup->Pausescreen(); break;
@@ -30,11 +31,13 @@ poping* openPopup(Layer& level, PopupPanel panel) {
     return popup;
 }
 
-void pauseLevel(Layer& level, poping*& currentPopup) {
-    AudioEngine::shared().playEffect("Other button.mp3");
+void pauseLevel(Layer& level, poping*& currentPopup, ButtonSound sound) {
+    const char* const buttonSound = "Other button.mp3";
+    if (sound == ButtonSound::BeforePopup) AudioEngine::shared().playEffect(buttonSound);
     mang_push_but = true;
     currentPopup = openPopup(level, PopupPanel::Pause);
     isTimerAllowed = false;
+    if (sound == ButtonSound::AfterPopup) AudioEngine::shared().playEffect(buttonSound);
 }
 
 void failLevel(Layer& level, poping*& currentPopup) {

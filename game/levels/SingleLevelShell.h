@@ -15,6 +15,8 @@ class poping;
 namespace single_level {
 
 enum class PopupPanel { Pause, Failed, Completed };
+// Whether the pause button's sound plays before the popup is made or after it.
+enum class ButtonSound { BeforePopup, AfterPopup };
 
 constexpr int kPopupZ = 500;
 
@@ -26,7 +28,7 @@ void hideMoreButton();
 poping* openPopup(engine::Layer& level, PopupPanel panel);
 
 // The pause button's popup: the button sound, `mang_push_but` set, the pause panel, the gate closed.
-void pauseLevel(engine::Layer& level, poping*& currentPopup);
+void pauseLevel(engine::Layer& level, poping*& currentPopup, ButtonSound sound = ButtonSound::BeforePopup);
 // The countdown ran out: the level takes no more touches and shows the level-failed panel.
 void failLevel(engine::Layer& level, poping*& currentPopup);
 // All ten found: the level-completed panel (it grows in 1.0 s later), touch off, the completion

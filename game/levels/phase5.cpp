@@ -1,18 +1,11 @@
 #include "levels/phase5.h"
 
-#include "app/Globals.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
-#include "engine/core/Log.h"
 #include "engine/scene/SkeletonNode.h"
-#include "engine/scene/Sprite.h"
 #include "engine/services/AudioEngine.h"
-#include "levels/SingleLevelBannerRoom.h"
-#include "levels/SingleLevelShell.h"
-#include "levels/SingleLevelVoices.h"
 #include "ui/DesignFactors.h"
-#include "ui/HintAnimation.h"
 
 using namespace engine;
 using namespace single_level;
@@ -153,6 +146,30 @@ const Vec2 kDropTo[2] = {{150, 144}, {662, 144}};
 const char* const kWalk = "perfect_side_face_Walk";
 const char* const kStand = "perfect_side_face_idle";
 
+// The seated girl's two copies make both loops; a change of loop resets them to their setup pose.
+const int kMoodCharacters[] = {kSeatedGirl};
+const CopyRow kSeatedGirls[] = {{kSeatedGirl, L}, {kSeatedGirl, R}};
+
+const FormValues kValues{
+    .screenName = "Velloquins_phase5",
+    .instructionVoice = "lets play a wonderful game.mp3",
+    .touchOnDelay = 2.0f,
+    .timeFont = "GROBOLD",
+    .scoreText = "0",
+    .dividerZ = 20,
+    .dividerWidth = DividerWidth::Mean,
+    .dividerAt = DividerAt::AfterCountdownStart,
+    .hintLayerZ = 400,
+    .firstIdleDeferred = false,
+    .wrongMarkHidden = WrongMarkHidden::FirstThing,
+};
+
+const FormData kData{
+    kObjectCount, kScene, kPairs,
+    {kMoodCharacters, {kSeatedGirls, kSeatedGirls, PoseReset::BonesAndSlots},
+     {kSeatedGirls, kSeatedGirls, PoseReset::Bones}, {kSeatedGirl, L}, true, kIdleSet, kSadSet},
+};
+
 Vec2 placed(Vec2 design) {
     DesignFactors f = DesignFactors::current();
     return {design.x * f.sx, design.y * f.sy};
@@ -160,29 +177,10 @@ Vec2 placed(Vec2 design) {
 
 }  // namespace
 
-Scene* phase5::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+phase5::phase5() : SingleLevelForm(kValues, kData) {}
 
-phase5* phase5::create() { return createWithInit<phase5>(); }
-
-phase5::phase5() : objects(kObjectCount) {}
-
-phase5::~phase5() = default;
-
-bool phase5::init() {
-    if (!Layer::init()) return false;
-    reportScreen("Velloquins_phase5");
-    isTimerAllowed = true;
-    hideMoreButton();
-    setKeypadEnabled(true);
-    setTouchEnabled(false);
-    runAction(Sequence::create({DelayTime::create(0.7f), CallFunc::create([this] { welcomeSound(); })}));
-
+void phase5::startAmbience() {
     DesignFactors f = DesignFactors::current();
-    objects.build(*this, kScene);
     for (Side side : {L, R}) {
         int i = side == L ? 0 : 1;
         objects.node(kWalker, side)->runAction(RepeatForever::create(Sequence::create({
@@ -201,140 +199,7 @@ bool phase5::init() {
             MoveTo::create(0, placed(kDropFrom[i])),
         })));
     }
-    objects.setUpPairs(pairs, kPairs);
-
-    SkeletonNode* seatedLeft = objects.skeleton(kSeatedGirl, L);
-    SkeletonNode* seatedRight = objects.skeleton(kSeatedGirl, R);
-    moods.cast.characters = {{seatedLeft, seatedRight}};
-    moods.cast.idle = {{{seatedLeft}, {seatedRight}}, {seatedLeft, seatedRight}, PoseReset::BonesAndSlots, {}};
-    moods.cast.sad = {{{seatedLeft}, {seatedRight}}, {seatedLeft, seatedRight}, PoseReset::Bones, {}};
-    moods.cast.rearm = seatedLeft;
-    moods.idleSet = kIdleSet;
-    moods.sadSet = kSadSet;
-
-    marks.build(*this);
-    schedule(&phase5::check_phase_complete);
-    hud.buildTimer(*this, "GROBOLD");
-    scheduleOnce(&phase5::timer_call, 3.2f);
-    addDivider(*this, 20, 7 * f.mean);
-    CallingIdeal();
-    scheduleOnce(&phase5::CallingSad, 35);
-    hud.buildPauseButton(*this);
-    hintLayer = HintAnimation::create();
-    addChild(hintLayer, 400);
-    hud.buildScore(*this, "0");
-    schedule(&phase5::score_call);
-    hud.buildHintBadge(*this);
-    schedule(&phase5::ScaleMyView);
-    return true;
 }
-
-void phase5::welcomeSound() {
-    AudioEngine::shared().playEffect("lets play a wonderful game.mp3");
-    scheduleOnce(&phase5::touchEnabling, 2.0f);
-}
-
-void phase5::touchEnabling(float) { setTouchEnabled(true); }
-
-void phase5::timer_call(float) {
-    // A popup opened before the countdown starts (an early pause) keeps its gate closed.
-    if (!currentPopup) isTimerAllowed = true;
-    schedule(&phase5::timerFun, 1.0f);
-}
-
-void phase5::timerFun(float) {
-    // A completed level no longer counts down, so it can never fail.
-    if (!isTimerAllowed || pairs.allFound()) return;
-    if (!countdown.step(hud)) return;
-    unschedule(&phase5::timerFun);
-    failLevel(*this, currentPopup);
-}
-
-void phase5::score_call(float) { hud.showScore(pairs.foundCount()); }
-
-void phase5::check_phase_complete(float) {
-    if (!pairs.allFound()) return;
-    setTouchEnabled(false);
-    unschedule(&phase5::check_phase_complete);
-    scheduleOnce(&phase5::LevelComplete, 0.5f);
-}
-
-void phase5::LevelComplete(float) { completeLevel(*this, currentPopup); }
-
-void phase5::ccTouchesBegan(const TouchSet& touches, Event*) {
-    if (touches.empty()) return;
-    touchPoint = convertTouchToNodeSpace(touches.front());
-    marks.hideWrong();
-    unschedule(&phase5::CallingSad);
-    if (moods.sadFlag) CallingIdeal();
-    switch (hud.buttonAt(touchPoint)) {
-        case HudButton::TimerPlate: return;
-        case HudButton::Hint:
-            AudioEngine::shared().playEffect("Other button.mp3");
-            partical_work_done();
-            return;
-        case HudButton::Pause: pauseLevel(*this, currentPopup); return;
-        case HudButton::None: break;
-    }
-    if (std::optional<PairHit> hit = pairs.hitAt(touchPoint)) findPair(*hit);
-    else wrongTap();
-}
-
-void phase5::ccTouchesMoved(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
-}
-
-void phase5::ccTouchesEnded(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
-    scheduleOnce(&phase5::CallingSad, 35);
-    log("ccp(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
-}
-
-void phase5::findPair(PairHit hit) {
-    pairs.setFound(hit.k);
-    Appreciation();
-    celebrateFind(*this, pairs.pair(hit.k), hit.side, marks);
-}
-
-void phase5::wrongTap() {
-    AudioEngine::shared().playEffect("wrong tap.mp3");
-    wrong_Sound();
-    marks.hideFound();
-    marks.flashWrong(touchPoint);
-}
-
-void phase5::partical_work_done() {
-    int k = pairs.firstUnfound();
-    if (k == 0) return;
-    particla_work_in_all_game();
-    auto [left, right] = hintPoints(pairs.pair(k));
-    hints.place(left, right);
-    scheduleOnce(&phase5::hint_offf, 2.0f);
-}
-
-void phase5::particla_work_in_all_game() { hints.create(*this); }
-
-void phase5::hint_offf(float) {
-    hintLayer->HideRoundHint();
-    hintLayer->HideRoundHint2();
-}
-
-void phase5::Appreciation() { playPraiseVoice(); }
-void phase5::wrong_Sound() { playWrongTapVoice(); }
-
-void phase5::ScaleMyView(float) { applyBannerRoom(*this); }
-
-void phase5::CallingIdeal(float) {
-    const MoodEntry& entry = moods.step(Mood::Idle, [this] { CallingIdeal(); });
-    if (entry.echo > 0) scheduleOnce(&phase5::SOund, entry.echo);
-}
-
-void phase5::CallingSad(float) {
-    const MoodEntry& entry = moods.step(Mood::Sad, [this] { CallingSad(); });
-    if (entry.echo > 0) scheduleOnce(&phase5::SOund, entry.echo);
-}
-
-void phase5::SOund(float) { moods.lastEffectId = AudioEngine::shared().playEffect(kEyeSide); }
 
 void phase5::callstand() {
     for (Side side : {L, R}) objects.skeleton(kWalker, side)->setAnimation(0, kStand, true);
@@ -343,5 +208,3 @@ void phase5::callstand() {
 void phase5::callwalking() {
     for (Side side : {L, R}) objects.skeleton(kWalker, side)->setAnimation(0, kWalk, true);
 }
-
-void phase5::keyBackClicked() { backKey(*this, currentPopup); }

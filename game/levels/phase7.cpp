@@ -1,22 +1,11 @@
 #include "levels/phase7.h"
 
-#include <cstring>
 #include <iterator>
 #include <vector>
 
-#include "app/Globals.h"
 #include "engine/actions/Composite.h"
-#include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
-#include "engine/core/Log.h"
-#include "engine/scene/SkeletonNode.h"
-#include "engine/scene/Sprite.h"
-#include "engine/services/AudioEngine.h"
-#include "levels/SingleLevelBannerRoom.h"
-#include "levels/SingleLevelShell.h"
-#include "levels/SingleLevelVoices.h"
 #include "ui/DesignFactors.h"
-#include "ui/HintAnimation.h"
 
 using namespace engine;
 using namespace single_level;
@@ -171,31 +160,42 @@ const MoodEntry kSadSet[] = {
      kEyeDown, true, 3.0f},
 };
 
-}  // namespace
+// The idle steps leave the suns alone; the sad steps clear their tracks but keep their actions.
+const int kMoodCharacters[] = {kGardenBoy, kSeesawGirl, kSun};
+const CopyRow kIdleCleared[] = {{kGardenBoy, L}, {kGardenBoy, R}, {kSeesawGirl, L}, {kSeesawGirl, R}};
+const CopyRow kSadCleared[] = {{kGardenBoy, L}, {kSun, L, false}, {kSun, R, false},
+                               {kGardenBoy, R}, {kSeesawGirl, L}, {kSeesawGirl, R}};
 
-Scene* phase7::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+const FormValues kValues{
+    .screenName = "Velloquins_phase7",
+    .instructionVoice = "hey lets find out differnces in both the pictures.mp3",
+    .touchOnDelay = 3.0f,
+    .timeFont = "Arial Rounded MT Bold",
+    .scoreText = "40",
+    .dividerZ = 10,
+    .dividerWidth = DividerWidth::Horizontal,
+    .dividerAt = DividerAt::AfterCountdownStart,
+    .hintLayerZ = 1000,
+    .firstIdleDeferred = false,
+    .wrongMarkHidden = WrongMarkHidden::AtPairTests,
+};
+
+const FormData& formData() {
+    static const std::vector<Placement> scene = sceneTable();
+    static const FormData data{
+        kObjectCount, scene, kPairs,
+        {kMoodCharacters, {kIdleCleared, kIdleCleared, PoseReset::BonesAndSlots},
+         {kSadCleared, kIdleCleared, PoseReset::Bones}, {kGardenBoy, L}, true, kIdleSet, kSadSet},
+    };
+    return data;
 }
 
-phase7* phase7::create() { return createWithInit<phase7>(); }
+}  // namespace
 
-phase7::phase7() : objects(kObjectCount) {}
+phase7::phase7() : SingleLevelForm(kValues, formData()) {}
 
-phase7::~phase7() = default;
-
-bool phase7::init() {
-    if (!Layer::init()) return false;
-    reportScreen("Velloquins_phase7");
-    isTimerAllowed = true;
-    hideMoreButton();
-    setKeypadEnabled(true);
-    setTouchEnabled(false);
-    runAction(Sequence::create({DelayTime::create(0.7f), CallFunc::create([this] { welcomeSound(); })}));
-
+void phase7::startAmbience() {
     DesignFactors f = DesignFactors::current();
-    objects.build(*this, sceneTable());
     for (Side side : {L, R}) {
         // The empty basket is squeezed to 0.8 of the full one's width.
         if (side == R) objects.node(kBasket, side)->setScaleX(0.8f * f.sx);
@@ -207,149 +207,4 @@ bool phase7::init() {
             MoveBy::create(0.7f, {-5 * f.sx, -5 * f.sy}),
         })));
     }
-    objects.setUpPairs(pairs, kPairs);
-
-    SkeletonNode* boyLeft = objects.skeleton(kGardenBoy, L);
-    SkeletonNode* boyRight = objects.skeleton(kGardenBoy, R);
-    SkeletonNode* girlLeft = objects.skeleton(kSeesawGirl, L);
-    SkeletonNode* girlRight = objects.skeleton(kSeesawGirl, R);
-    SkeletonNode* sunLeft = objects.skeleton(kSun, L);
-    SkeletonNode* sunRight = objects.skeleton(kSun, R);
-    // The idle steps leave the suns alone; the sad steps clear their tracks but keep their actions.
-    moods.cast.characters = {{boyLeft, boyRight}, {girlLeft, girlRight}, {sunLeft, sunRight}};
-    moods.cast.idle = {{{boyLeft}, {boyRight}, {girlLeft}, {girlRight}},
-                       {boyLeft, boyRight, girlLeft, girlRight}, PoseReset::BonesAndSlots, {}};
-    moods.cast.sad = {{{boyLeft}, {sunLeft, false}, {sunRight, false}, {boyRight}, {girlLeft}, {girlRight}},
-                      {boyLeft, boyRight, girlLeft, girlRight}, PoseReset::Bones, {}};
-    moods.cast.rearm = boyLeft;
-    moods.idleSet = kIdleSet;
-    moods.sadSet = kSadSet;
-
-    marks.build(*this);
-    schedule(&phase7::check_phase_complete);
-    hud.buildTimer(*this, "Arial Rounded MT Bold");
-    scheduleOnce(&phase7::timer_call, 3.2f);
-    addDivider(*this, 10, 7 * f.sx);
-    callingIdolexpression();
-    scheduleOnce(&phase7::callingSadExpression, 35);
-    hud.buildPauseButton(*this);
-    hintLayer = HintAnimation::create();
-    addChild(hintLayer, 1000);
-    hud.buildScore(*this, "40");
-    schedule(&phase7::score_call);
-    hud.buildHintBadge(*this);
-    schedule(&phase7::ScaleMyView);
-    return true;
 }
-
-void phase7::welcomeSound() {
-    AudioEngine::shared().playEffect("hey lets find out differnces in both the pictures.mp3");
-    scheduleOnce(&phase7::touchEnabling, 3.0f);
-}
-
-void phase7::touchEnabling(float) { setTouchEnabled(true); }
-
-void phase7::timer_call(float) {
-    // A popup opened before the countdown starts keeps its gate closed.
-    if (!currentPopup) isTimerAllowed = true;
-    schedule(&phase7::timerFun, 1.0f);
-}
-
-void phase7::timerFun(float) {
-    // A completed level no longer counts down, so it can never fail.
-    if (!isTimerAllowed || pairs.allFound()) return;
-    if (!countdown.step(hud)) return;
-    unschedule(&phase7::timerFun);
-    failLevel(*this, currentPopup);
-}
-
-void phase7::score_call(float) { hud.showScore(pairs.foundCount()); }
-
-void phase7::check_phase_complete(float) {
-    if (!pairs.allFound()) return;
-    setTouchEnabled(false);
-    unschedule(&phase7::check_phase_complete);
-    scheduleOnce(&phase7::LevelComplete, 0.5f);
-}
-
-void phase7::LevelComplete(float) { completeLevel(*this, currentPopup); }
-
-void phase7::ccTouchesBegan(const TouchSet& touches, Event*) {
-    if (touches.empty()) return;
-    touchPoint = convertTouchToNodeSpace(touches.front());
-    unschedule(&phase7::callingSadExpression);
-    if (moods.sadFlag) callingIdolexpression();
-    switch (hud.buttonAt(touchPoint)) {
-        case HudButton::TimerPlate: return;
-        case HudButton::Hint:
-            AudioEngine::shared().playEffect("Other button.mp3");
-            partical_work_done();
-            return;
-        case HudButton::Pause: pauseLevel(*this, currentPopup); return;
-        case HudButton::None: break;
-    }
-    // Level 7 hides the wrong mark only for a touch that reaches the pairs.
-    marks.hideWrong();
-    if (std::optional<PairHit> hit = pairs.hitAt(touchPoint)) findPair(*hit);
-    else wrongTap();
-}
-
-void phase7::ccTouchesMoved(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
-}
-
-void phase7::ccTouchesEnded(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
-    scheduleOnce(&phase7::callingSadExpression, 35);
-    log("ccp(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
-}
-
-void phase7::findPair(PairHit hit) {
-    pairs.setFound(hit.k);
-    Appreciation();
-    celebrateFind(*this, pairs.pair(hit.k), hit.side, marks);
-}
-
-void phase7::wrongTap() {
-    AudioEngine::shared().playEffect("wrong tap.mp3");
-    wrong_Sound();
-    marks.hideFound();
-    marks.flashWrong(touchPoint);
-}
-
-void phase7::partical_work_done() {
-    int k = pairs.firstUnfound();
-    if (k == 0) return;
-    particla_work_in_all_game();
-    auto [left, right] = hintPoints(pairs.pair(k));
-    hints.place(left, right);
-    scheduleOnce(&phase7::hint_offf, 2.0f);
-}
-
-void phase7::particla_work_in_all_game() { hints.create(*this); }
-
-void phase7::hint_offf(float) {
-    hintLayer->HideRoundHint();
-    hintLayer->HideRoundHint2();
-}
-
-void phase7::Appreciation() { playPraiseVoice(); }
-void phase7::wrong_Sound() { playWrongTapVoice(); }
-
-void phase7::ScaleMyView(float) { applyBannerRoom(*this); }
-
-void phase7::callingIdolexpression(float) {
-    const MoodEntry& entry = moods.step(Mood::Idle, [this] { callingIdolexpression(); });
-    if (entry.echo <= 0) return;
-    soundKind = std::strcmp(entry.sound, kYeHee) == 0 ? 1 : 2;
-    scheduleOnce(&phase7::Soundcheck, entry.echo);
-}
-
-void phase7::callingSadExpression(float) { moods.step(Mood::Sad, [this] { callingSadExpression(); }); }
-
-void phase7::Soundcheck(float) {
-    if (soundKind == 1) moods.lastEffectId = AudioEngine::shared().playEffect(kYeHee);
-    else if (soundKind == 2) moods.lastEffectId = AudioEngine::shared().playEffect(kJump);
-}
-
-void phase7::keyBackClicked() { backKey(*this, currentPopup); }

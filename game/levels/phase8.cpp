@@ -1,18 +1,9 @@
 #include "levels/phase8.h"
 
-#include "app/Globals.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
-#include "engine/actions/Interval.h"
-#include "engine/core/Log.h"
 #include "engine/scene/SkeletonNode.h"
-#include "engine/scene/Sprite.h"
 #include "engine/services/AudioEngine.h"
-#include "levels/SingleLevelBannerRoom.h"
-#include "levels/SingleLevelShell.h"
-#include "levels/SingleLevelVoices.h"
-#include "ui/DesignFactors.h"
-#include "ui/HintAnimation.h"
 #include "ui/SoundAction.h"
 
 using namespace engine;
@@ -145,165 +136,39 @@ const char* const kEyeSound = "ELEPHANT EYE ROTATE 1.mp3";
 constexpr float kEyeSoundSeconds = 1.2f;
 const char* const kDanceSound = "ELEPHANT DANCE.mp3";
 
+// Every step clears the boy and the girl, left copies first, and a change of loop resets all four.
+const int kMoodCharacters[] = {kWallBoy, kFrontGirl};
+const CopyRow kCopies[] = {{kWallBoy, L}, {kFrontGirl, L}, {kWallBoy, R}, {kFrontGirl, R}};
+
+const FormValues kValues{
+    .screenName = "Velloquins_phase8",
+    .instructionVoice = "can you see some  differnces in both the pictures.mp3",
+    .touchOnDelay = 3.0f,
+    .timeFont = "Arial Rounded MT Bold",
+    .scoreText = "0",
+    .dividerZ = 10,
+    .dividerWidth = DividerWidth::Horizontal,
+    .dividerAt = DividerAt::BeforeMarks,
+    .hintLayerZ = 400,
+    .firstIdleDeferred = false,
+    .wrongMarkHidden = WrongMarkHidden::AfterMoodReset,
+};
+
+// The mood steps play no sound, so they stop none.
+const FormData kData{
+    kObjectCount, kScene, kPairs,
+    {kMoodCharacters, {kCopies, kCopies, PoseReset::BonesAndSlots}, {kCopies, kCopies, PoseReset::BonesAndSlots},
+     {kWallBoy, L}, false, kIdleSet, kSadSet},
+};
+
 }  // namespace
 
-Scene* phase8::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+phase8::phase8() : SingleLevelForm(kValues, kData) {}
 
-phase8* phase8::create() { return createWithInit<phase8>(); }
-
-phase8::phase8() : objects(kObjectCount) {}
-
-phase8::~phase8() = default;
-
-bool phase8::init() {
-    if (!Layer::init()) return false;
-    reportScreen("Velloquins_phase8");
-    isTimerAllowed = true;
-    hideMoreButton();
-    setKeypadEnabled(true);
-    setTouchEnabled(false);
-    runAction(Sequence::create({DelayTime::create(0.7f), CallFunc::create([this] { welcomeSound(); })}));
-
-    DesignFactors f = DesignFactors::current();
-    objects.build(*this, kScene);
+void phase8::startAmbience() {
     elephantStep = 0;
     scheduleOnce(&phase8::ElephantCall, 0);
-    objects.setUpPairs(pairs, kPairs);
-
-    SkeletonNode* boyLeft = objects.skeleton(kWallBoy, L);
-    SkeletonNode* boyRight = objects.skeleton(kWallBoy, R);
-    SkeletonNode* girlLeft = objects.skeleton(kFrontGirl, L);
-    SkeletonNode* girlRight = objects.skeleton(kFrontGirl, R);
-    moods.cast.characters = {{boyLeft, boyRight}, {girlLeft, girlRight}};
-    moods.cast.idle = {{{boyLeft}, {girlLeft}, {boyRight}, {girlRight}},
-                       {boyLeft, girlLeft, boyRight, girlRight}, PoseReset::BonesAndSlots, {}};
-    moods.cast.sad = moods.cast.idle;
-    moods.cast.rearm = boyLeft;
-    moods.cast.stopsLastEffect = false;
-    moods.idleSet = kIdleSet;
-    moods.sadSet = kSadSet;
-
-    schedule(&phase8::check_phase_complete);
-    addDivider(*this, 10, 7 * f.sx);
-    marks.build(*this);
-    hud.buildTimer(*this, "Arial Rounded MT Bold");
-    scheduleOnce(&phase8::timer_call, 3.2f);
-    callingIdol();
-    scheduleOnce(&phase8::callingSad, 35);
-    hud.buildPauseButton(*this);
-    hintLayer = HintAnimation::create();
-    addChild(hintLayer, 400);
-    hud.buildScore(*this, "0");
-    schedule(&phase8::score_call);
-    hud.buildHintBadge(*this);
-    schedule(&phase8::ScaleMyView);
-    return true;
 }
-
-void phase8::welcomeSound() {
-    AudioEngine::shared().playEffect("can you see some  differnces in both the pictures.mp3");
-    scheduleOnce(&phase8::touchEnabling, 3.0f);
-}
-
-void phase8::touchEnabling(float) { setTouchEnabled(true); }
-
-void phase8::timer_call(float) {
-    // A popup opened before the countdown starts keeps its gate closed.
-    if (!currentPopup) isTimerAllowed = true;
-    schedule(&phase8::timerFun, 1.0f);
-}
-
-void phase8::timerFun(float) {
-    // A completed level no longer counts down, so it can never fail.
-    if (!isTimerAllowed || pairs.allFound()) return;
-    if (!countdown.step(hud)) return;
-    unschedule(&phase8::timerFun);
-    failLevel(*this, currentPopup);
-}
-
-void phase8::score_call(float) { hud.showScore(pairs.foundCount()); }
-
-void phase8::check_phase_complete(float) {
-    if (!pairs.allFound()) return;
-    setTouchEnabled(false);
-    unschedule(&phase8::check_phase_complete);
-    scheduleOnce(&phase8::LevelComplete, 0.5f);
-}
-
-void phase8::LevelComplete(float) { completeLevel(*this, currentPopup); }
-
-void phase8::ccTouchesBegan(const TouchSet& touches, Event*) {
-    if (touches.empty()) return;
-    touchPoint = convertTouchToNodeSpace(touches.front());
-    unschedule(&phase8::callingSad);
-    if (moods.sadFlag) callingIdol();
-    marks.hideWrong();
-    switch (hud.buttonAt(touchPoint)) {
-        case HudButton::TimerPlate: return;
-        case HudButton::Hint:
-            AudioEngine::shared().playEffect("Other button.mp3");
-            partical_work_done();
-            return;
-        case HudButton::Pause:
-            AudioEngine::shared().stopEffect(danceEffectId);
-            pauseLevel(*this, currentPopup);
-            return;
-        case HudButton::None: break;
-    }
-    if (std::optional<PairHit> hit = pairs.hitAt(touchPoint)) findPair(*hit);
-    else wrongTap();
-}
-
-void phase8::ccTouchesMoved(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
-}
-
-void phase8::ccTouchesEnded(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
-    scheduleOnce(&phase8::callingSad, 35);
-    log("ccp(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
-}
-
-void phase8::findPair(PairHit hit) {
-    pairs.setFound(hit.k);
-    Appreciation();
-    celebrateFind(*this, pairs.pair(hit.k), hit.side, marks);
-}
-
-void phase8::wrongTap() {
-    AudioEngine::shared().playEffect("wrong tap.mp3");
-    wrong_Sound();
-    marks.hideFound();
-    marks.flashWrong(touchPoint);
-}
-
-void phase8::partical_work_done() {
-    int k = pairs.firstUnfound();
-    if (k == 0) return;
-    particla_work_in_all_game();
-    auto [left, right] = hintPoints(pairs.pair(k));
-    hints.place(left, right);
-    scheduleOnce(&phase8::hint_offf, 2.0f);
-}
-
-void phase8::particla_work_in_all_game() { hints.create(*this); }
-
-void phase8::hint_offf(float) {
-    hintLayer->HideRoundHint();
-    hintLayer->HideRoundHint2();
-}
-
-void phase8::Appreciation() { playPraiseVoice(); }
-void phase8::wrong_Sound() { playWrongTapVoice(); }
-
-void phase8::ScaleMyView(float) { applyBannerRoom(*this); }
-
-void phase8::callingIdol(float) { moods.step(Mood::Idle, [this] { callingIdol(); }); }
-void phase8::callingSad(float) { moods.step(Mood::Sad, [this] { callingSad(); }); }
 
 void phase8::ElephantCall(float) {
     SkeletonNode* elephants[2] = {objects.skeleton(kElephant, L), objects.skeleton(kElephant, R)};
@@ -328,11 +193,3 @@ void phase8::ElephantCall(float) {
 
 void phase8::stopLevelSounds() { AudioEngine::shared().stopEffect(danceEffectId); }
 
-void phase8::onExit() {
-    stopLevelSounds();
-    Layer::onExit();
-}
-
-void phase8::keyBackClicked() {
-    if (backKey(*this, currentPopup)) stopLevelSounds();
-}

@@ -1,50 +1,42 @@
 #include "levels/phase_1_2_3_4.h"
 
-#include <cstdio>
-
 #include "app/Globals.h"
-#include "engine/actions/Interval.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/TransitionRoundFade.h"
-#include "engine/scene/DrawNode.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/AudioEngine.h"
-#include "levels/phase_1_2_3_4_Shell.h"
+#include "levels/SingleLevelBannerRoom.h"
+#include "levels/SingleLevelShell.h"
 #include "ui/DesignFactors.h"
 #include "ui/HintAnimation.h"
 
 using namespace engine;
 using namespace phase_1_2_3_4_data;
+using namespace single_level;
 
 namespace {
 
-// The HUD column on the divider. Plates and buttons are scaled by the mean design factor.
-struct HudSprite {
-    const char* picture;
-    Vec2 at;
-    float meanScale;
-    int z;
+// The HUD column on the divider: its own places and z above the pictures' objects; the pause
+// button is tested before the hint button.
+const single_level::HudLayout kHudLayout{
+    .hintButton = {{511, 654}, 0.5f, 110},
+    .timerPlate = {{511, 725}, 0.5f, 110},
+    .pauseButton = {{511, 583}, 0.5f, 110},
+    .scorePlate = {{511, 512}, 0.5f, 120},
+    .hintBadge = {{538, 676}, 0.55f, 130},
+    .timeLabel = {{511, 725}, 1, 120, true},
+    .scoreLabel = {{512, 510}, 0.9f, 150},
+    .pauseBeforeHint = true,
 };
-const HudSprite kHintButton{"work_hint.png", {511, 654}, 0.5f, 110};
-const HudSprite kTimerPlate{"timer_blank.png", {511, 725}, 0.5f, 110};
-const HudSprite kPauseButton{"pause.png", {511, 583}, 0.5f, 110};
-const HudSprite kScorePlate{"timer_blank.png", {511, 512}, 0.5f, 120};
-const HudSprite kHintBadge{"reddot.png", {538, 676}, 0.55f, 130};
 
 const char* const kHudFont = "Arial Rounded MT Bold";
-const Vec2 kTimeLabelAt{511, 725};
-const Vec2 kScoreLabelAt{512, 510};
 const Vec2 kMarksParkedAt{6456, 5646};
 const Vec2 kProbeAt{768, 384};
 const Vec2 kLeftBackgroundAt{255, 383};
 const Vec2 kRightBackgroundAt{768, 384};
 
-constexpr int kCountdownSeconds = 60;
-constexpr int kRedFrom = 20;
 constexpr float kTimerStartDelay = 3.0f;
 constexpr float kInstructionDelay = 0.7f;
 constexpr float kTouchOnDelay = 3.0f;
@@ -52,14 +44,6 @@ constexpr float kTouchOnDelay = 3.0f;
 Vec2 placed(Vec2 design) {
     DesignFactors f = DesignFactors::current();
     return {design.x * f.sx, design.y * f.sy};
-}
-
-Sprite* hudSprite(Node* parent, const HudSprite& row) {
-    Sprite* sprite = Sprite::create(row.picture);
-    sprite->setPosition(placed(row.at));
-    sprite->setScale(row.meanScale * DesignFactors::current().mean);
-    parent->addChild(sprite, row.z);
-    return sprite;
 }
 
 }  // namespace
@@ -84,29 +68,24 @@ Scene* phase_1_2_3_4::scene() {
 
 phase_1_2_3_4* phase_1_2_3_4::create() { return createWithInit<phase_1_2_3_4>(); }
 
+phase_1_2_3_4::phase_1_2_3_4() : hud(kHudLayout) {}
+
 phase_1_2_3_4::~phase_1_2_3_4() = default;
 
 bool phase_1_2_3_4::init() {
     if (!Layer::init()) return false;
-    phase_1_2_3_4_Shell::sendScreen("Velloquins_phase_1_2_3_4");
+    reportScreen("Velloquins_phase_1_2_3_4");
     mang_push_but = false;
-    secondsLeft = kCountdownSeconds;
     foundCount = 0;
     isTimerAllowed = true;
     rightGlowState = leftGlowState = 1;
-    phase_1_2_3_4_Shell::hideMoreButton();
+    hideMoreButton();
     setKeypadEnabled(true);
     setTouchEnabled(false);
 
     DesignFactors f = DesignFactors::current();
-    timeLabel = Label::create("60", kHudFont, 30);
-    timeLabel->setPosition(placed(kTimeLabelAt));
-    timeLabel->setScale(f.sx, f.sy);
-    addChild(timeLabel, 120);
-
-    DrawNode* divider = DrawNode::create();
-    divider->drawSegment(placed({512, 0}), placed({512, 768}), 7 * f.sx, Color4F{1, 0, 0, 1});
-    addChild(divider, 10);
+    hud.buildTimeLabel(*this, kHudFont);
+    addDivider(*this, 10, 7 * f.sx);
 
     isTimerAllowed = true;
     scheduleOnce(&phase_1_2_3_4::timer_start, kTimerStartDelay);
@@ -132,25 +111,15 @@ bool phase_1_2_3_4::init() {
     touchProbe->setVisible(false);
     addChild(touchProbe, 26);
 
-    hintButton = hudSprite(this, kHintButton);
-    timerPlate = hudSprite(this, kTimerPlate);
-    pauseButton = hudSprite(this, kPauseButton);
+    hud.buildHintButton(*this);
+    hud.buildTimerPlate(*this);
+    hud.buildPauseButton(*this);
 
     buildLevel();
 
-    scorePlate = hudSprite(this, kScorePlate);
-    scoreLabel = Label::create("40", kHudFont, 20);
-    scoreLabel->setPosition(placed(kScoreLabelAt));
-    scoreLabel->setScale(0.9f * f.mean);
-    addChild(scoreLabel, 150);
+    hud.buildScore(*this, "40");
     schedule(&phase_1_2_3_4::score_call);
-
-    hintBadge = hudSprite(this, kHintBadge);
-    infinitySign = Sprite::create("infinity.png");
-    Size badge = hintBadge->getContentSize();
-    infinitySign->setPosition({badge.width / 2, badge.height / 2});
-    infinitySign->setScale(2);
-    hintBadge->addChild(infinitySign, 140);
+    hud.buildHintBadge(*this);
 
     schedule(&phase_1_2_3_4::ScaleMyView);
     return true;
@@ -281,39 +250,24 @@ void phase_1_2_3_4::instructionSound(float) {
 void phase_1_2_3_4::touchOn(float) { setTouchEnabled(true); }
 
 void phase_1_2_3_4::timer_start(float) {
-    isTimerAllowed = true;
+    Countdown::openGate(currentPopup);
     schedule(&phase_1_2_3_4::timer_fun, 1.0f);
 }
 
 void phase_1_2_3_4::timer_fun(float) {
-    // A completed level never runs out of time, whatever opens the gate after it.
-    if (!isTimerAllowed || foundCount >= kPairs) return;
-    if (secondsLeft > 0) --secondsLeft;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", secondsLeft);
-    timeLabel->setString(text);
-    if (secondsLeft <= kRedFrom) timeLabel->setColor(colors::red);
-    if (secondsLeft != 0) return;
-    currentPopup = phase_1_2_3_4_Shell::openPopup(this, phase_1_2_3_4_Shell::Panel::Failed);
-    pausePopup = nullptr;
+    if (!countdown.tick(hud, foundCount >= kPairs)) return;
     unschedule(&phase_1_2_3_4::timer_fun);
-    setTouchEnabled(false);
+    failLevel(*this, currentPopup);
+    pausePopup = nullptr;
 }
 
 void phase_1_2_3_4::score_call(float) {
     int found = 0;
     for (int flag : foundFlags) found += flag != 0;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d/10", found);
-    scoreLabel->setString(text);
+    hud.showScore(found);
 }
 
-void phase_1_2_3_4::ScaleMyView(float) {
-    if (!IsScaleWithAnimation.exchange(false)) return;
-    float target = ScaleingRatio - (1 - ScalePixels.load() / 100);
-    setAnchorPoint({0.5f, 1});
-    runAction(ScaleTo::create(0.5f, 1, target));
-}
+void phase_1_2_3_4::ScaleMyView(float) { applyBannerRoom(*this); }
 
 void phase_1_2_3_4::storeTouch(const TouchSet& touches) {
     if (touches.empty()) return;
@@ -329,21 +283,8 @@ void phase_1_2_3_4::ccTouchesEnded(const TouchSet& touches, Event*) {
 }
 
 void phase_1_2_3_4::keyBackClicked() {
-    if (mang_push_but) {
-        mang_push_but = false;
-        // After the popup went another way there may be none to remove: then nothing else changes.
-        if (currentPopup) {
-            isTimerAllowed = true;
-            phase_1_2_3_4_Shell::removePopup(currentPopup);
-            currentPopup = nullptr;
-            pausePopup = nullptr;
-        }
-        log("popu proble=%d", mang_push_but);
-        return;
-    }
-    setTouchEnabled(false);
-    Director::shared().replaceScene(TransitionRoundFade::create(1.5f, phase_1_2_3_4_Shell::levelSelectionScene()));
-    log("popu levlescrenn");
+    backKey(*this, currentPopup);
+    if (!currentPopup) pausePopup = nullptr;
 }
 
 void phase_1_2_3_4::stopLevelSounds() {
@@ -355,5 +296,3 @@ void phase_1_2_3_4::onExit() {
     stopLevelSounds();
     Layer::onExit();
 }
-
-LevelHudSprites phase_1_2_3_4::hudSprites() const { return {hintButton, timerPlate, pauseButton, scorePlate}; }

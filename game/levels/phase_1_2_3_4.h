@@ -1,8 +1,10 @@
 // The level scene of levels 1 to 4 (fish tank, sleeping boy, bath, brushing).
 // One layer plays whichever of the four `Which_Page` names: it builds that
 // level from its scenery and difference tables (phase_1_2_3_4_Tables.h) and
-// its own content, then serves all four with one HUD column, countdown, tap
-// test against a touch probe, hints and completion. The popup it creates as
+// its own content, then serves all four with one tap test against a touch
+// probe, finds, hints and completion; the HUD column (in its own layout), the
+// countdown, the popups, the back key, the voices, the hint particles and the
+// banner room come from the level kit (SingleLevel*). The popup it creates as
 // its child reaches it through LevelSceneContract.
 //
 //   Director::shared().replaceScene(phase_1_2_3_4::scene());
@@ -17,11 +19,13 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/services/AudioBackend.h"
+#include "levels/SingleLevelCountdown.h"
+#include "levels/SingleLevelHints.h"
+#include "levels/SingleLevelHud.h"
 #include "levels/phase_1_2_3_4_Tables.h"
 #include "screens/LevelSceneContract.h"
 
 namespace engine {
-class Label;
 class ParticleSystem;
 class SkeletonNode;
 class Sprite;
@@ -37,6 +41,7 @@ public:
     // A new scene holding a new level layer (a bare scene if the layer cannot be made).
     static engine::Scene* scene();
     static phase_1_2_3_4* create();
+    phase_1_2_3_4();
     ~phase_1_2_3_4() override;
     bool init() override;
 
@@ -49,7 +54,7 @@ public:
 
     // Stops level 2's looping snore (nothing to stop in the other levels).
     void stopLevelSounds() override;
-    LevelHudSprites hudSprites() const override;
+    LevelHudSprites hudSprites() const override { return hud.sprites(); }
 
     // Schedule and action targets of the frame.
     void instructionSound(float dt);
@@ -127,7 +132,6 @@ protected:
 
     const phase_1_2_3_4_data::LevelTables* tables = nullptr;  // the level's, once its block runs
     int levelNumber = 0;
-    int secondsLeft = 0;
     std::array<int, kPairs> foundFlags{};
     int foundCount = 0;
     engine::Vec2 touchPoint;
@@ -144,20 +148,13 @@ protected:
     PairSprites leftDiffSprites{};
     PairSprites rightDiffSprites{};
 
-    engine::Label* timeLabel = nullptr;
-    engine::Sprite* timerPlate = nullptr;
-    engine::Sprite* hintButton = nullptr;
-    engine::Sprite* pauseButton = nullptr;
-    engine::Sprite* scorePlate = nullptr;
-    engine::Label* scoreLabel = nullptr;
-    engine::Sprite* hintBadge = nullptr;
-    engine::Sprite* infinitySign = nullptr;
+    single_level::LevelHud hud;
+    single_level::Countdown countdown;
+    single_level::HintParticles hints;
     engine::Sprite* touchProbe = nullptr;
     engine::Sprite* foundMark = nullptr;
     engine::Sprite* wrongMark = nullptr;
 
-    engine::ParticleSystem* hintParticleLeft = nullptr;
-    engine::ParticleSystem* hintParticleRight = nullptr;
     engine::ParticleSystem* sparkleParticle = nullptr;
     engine::ParticleSystem* completeParticle = nullptr;
 

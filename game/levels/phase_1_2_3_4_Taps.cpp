@@ -1,36 +1,23 @@
 // What a tap does in the levels 1-4 scene: the mood reset, level 3's light
 // switches, the HUD buttons, the pair test against the touch probe, finds
 // and wrong taps with their voices and marks, hints and completion.
-#include <array>
-
 #include "app/Globals.h"
 #include "engine/actions/Interval.h"
-#include "engine/core/Random.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/AudioEngine.h"
+#include "levels/SingleLevelShell.h"
+#include "levels/SingleLevelVoices.h"
 #include "levels/phase_1_2_3_4.h"
-#include "levels/phase_1_2_3_4_Shell.h"
 #include "ui/DesignFactors.h"
 #include "ui/HintAnimation.h"
 
 using namespace engine;
 using namespace phase_1_2_3_4_data;
+using namespace single_level;
 
 namespace {
-
-// Praise after a find, drawn by arc4random() % 11; null plays nothing.
-const std::array<const char*, 11> kPraiseVoices = {
-    "amazing.mp3", "awesome.mp3", "keep going.mp3", nullptr, "keep it up.mp3", "lovely.mp3",
-    "o great.mp3", "super fast.mp3", "thats awesome.mp3", "very inteligent.mp3", "you going great.mp3",
-};
-
-// Comfort after a wrong tap, drawn by arc4random() % 9; null plays nothing.
-const std::array<const char*, 9> kWrongVoices = {
-    "a ahhh.mp3", "aha.mp3", nullptr, nullptr, "keep trying.mp3", "not that.mp3", "try again.mp3",
-    "ov its a wrong pick.mp3", "thats not the correct one.mp3",
-};
 
 const char* const kButtonSound = "Other button.mp3";
 const char* const kFindSound = "object tap sparkle.mp3";
@@ -39,10 +26,6 @@ const char* const kCompleteSound = "particle 1.mp3";
 const char* const kIdleAnimation = "front_look_idle";
 constexpr float kMarkFade = 1.0f;
 constexpr float kHintShown = 3.0f;
-
-void playVoice(const char* file) {
-    if (file) AudioEngine::shared().playEffect(file);
-}
 
 // Shows a mark at `point` at full opacity and fades it out.
 void flashMark(Sprite* mark, Vec2 point) {
@@ -66,15 +49,14 @@ void phase_1_2_3_4::ccTouchesBegan(const TouchSet& touches, Event*) {
         }
         if (toggleGlows()) return;
     }
-    if (timerPlate->boundingBox().containsPoint(touchPoint)) return;
-    if (pauseButton->boundingBox().containsPoint(touchPoint)) {
-        openPause();
-        return;
-    }
-    if (hintButton->boundingBox().containsPoint(touchPoint)) {
+    switch (hud.buttonAt(touchPoint)) {
+    case HudButton::TimerPlate: return;
+    case HudButton::Pause: openPause(); return;
+    case HudButton::Hint:
         AudioEngine::shared().playEffect(kButtonSound);
         partical_work_done();
         return;
+    case HudButton::None: break;
     }
     for (int i = 0; i < kPairs; ++i) {
         touchProbe->setPosition(touchPoint);
@@ -108,11 +90,8 @@ void phase_1_2_3_4::openPause() {
     // One pause panel at a time: a second press before the first panel covers the button
     // would leave a panel behind that the back key cannot take away, with the countdown running.
     if (pausePopup && pausePopup == currentPopup && !isTimerAllowed) return;
-    currentPopup = phase_1_2_3_4_Shell::openPopup(this, phase_1_2_3_4_Shell::Panel::Pause);
+    pauseLevel(*this, currentPopup, ButtonSound::AfterPopup);
     pausePopup = currentPopup;
-    mang_push_but = true;
-    isTimerAllowed = false;
-    AudioEngine::shared().playEffect(kButtonSound);
 }
 
 void phase_1_2_3_4::findPair(int pair) {
@@ -142,13 +121,13 @@ void phase_1_2_3_4::wrongTap() {
 
 void phase_1_2_3_4::completeLevel() {
     work_done();
-    currentPopup = phase_1_2_3_4_Shell::openPopup(this, phase_1_2_3_4_Shell::Panel::Completed);
+    currentPopup = openPopup(*this, PopupPanel::Completed);
     pausePopup = nullptr;
 }
 
-void phase_1_2_3_4::Appreciation() { playVoice(kPraiseVoices[arc4random() % kPraiseVoices.size()]); }
+void phase_1_2_3_4::Appreciation() { playPraiseVoice(); }
 
-void phase_1_2_3_4::wrong_Sound() { playVoice(kWrongVoices[arc4random() % kWrongVoices.size()]); }
+void phase_1_2_3_4::wrong_Sound() { playWrongTapVoice(); }
 
 void phase_1_2_3_4::golden_particle() {
     sparkleParticle = ParticleSystem::create("ToolCompleteParticle.plist");
@@ -178,22 +157,14 @@ void phase_1_2_3_4::partical_work_done() {
             left = fixed.left;
         }
     DesignFactors f = DesignFactors::current();
-    hintParticleRight->setPosition({right.x * f.sx, right.y * f.sy});
-    hintParticleLeft->setPosition({left.x * f.sx, left.y * f.sy});
+    hints.place({left.x * f.sx, left.y * f.sy}, {right.x * f.sx, right.y * f.sy});
     scheduleOnce(&phase_1_2_3_4::hint_offf, kHintShown);
 }
 
-void phase_1_2_3_4::particla_work_in_all_game() {
-    float scale = 0.5f * DesignFactors::current().mean;
-    for (ParticleSystem** field : {&hintParticleLeft, &hintParticleRight}) {
-        *field = ParticleSystem::create("hint.plist");
-        (*field)->setScale(scale);
-        addChild(*field, 100);
-    }
-}
+void phase_1_2_3_4::particla_work_in_all_game() { hints.create(*this); }
 
 void phase_1_2_3_4::hint_offf(float) {
-    if (hintParticleLeft) hintParticleLeft->setScale(0);
+    if (hints.hintParticleLeft) hints.hintParticleLeft->setScale(0);
     if (hint) {
         hint->HideRoundHint();
         hint->HideRoundHint2();

@@ -1,7 +1,9 @@
 #include "screens/LevelSceneTable.h"
 
 #include "engine/core/Log.h"
+#include "levels/Phase10.h"
 #include "levels/Phase6.h"
+#include "levels/Phase9.h"
 #include "levels/Phase_13_14_15_16.h"
 #include "levels/Phase_17_18_19_20.h"
 #include "levels/phase5.h"
@@ -18,8 +20,8 @@ const LevelSceneRow kRows[] = {
     {6, 6, "Phase6", &Phase6::scene},
     {7, 7, "phase7", &phase7::scene},
     {8, 8, "phase8", &phase8::scene},
-    {9, 9, "Phase10", nullptr},
-    {10, 10, "Phase9", nullptr},
+    {9, 9, "Phase10", &Phase10::scene},
+    {10, 10, "Phase9", &Phase9::scene},
     {11, 11, "Phase11", nullptr},
     {12, 12, "Phase12", nullptr},
     {13, 16, "Phase_13_14_15_16", &Phase_13_14_15_16::scene},

@@ -163,6 +163,7 @@ void Level_Selection::keyback_problem(float) { setKeypadEnabled(true); }
 void Level_Selection::fuul_ad(float) { demoClass::ShowFullScreenAd(); }
 
 void Level_Selection::setTouchOn(float) {
+    firstFinger.forget();  // a finger down while touch was off was never seen to lift
     pageScroller->SetTouchOff(false);
     setTouchEnabled(true);
 }
@@ -230,22 +231,28 @@ void Level_Selection::keyBackClicked() {
     log("maingscreen");
 }
 
-Vec2 Level_Selection::firstTouchPoint(const TouchSet& touches) const {
-    Vec2 gl = Director::shared().convertToGL(xtAllTouchextromSet(touches).front()->getLocationInView());
-    return convertToNodeSpace(gl);
+Vec2 Level_Selection::pointOf(const Touch* touch) const {
+    return convertToNodeSpace(Director::shared().convertToGL(touch->getLocationInView()));
 }
 
+// Only the first finger down counts, until it lifts: the scroller's verdict is about that finger.
 void Level_Selection::xtTouchesBegan(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = firstTouchPoint(touches);
+    for (Touch* touch : xtAllTouchextromSet(touches)) {
+        if (!firstFinger.began(touch)) continue;
+        touchPoint = pointOf(touch);
+        return;
+    }
 }
 
 void Level_Selection::xtTouchesMoved(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = firstTouchPoint(touches);
+    if (Touch* touch = firstFinger.in(touches)) touchPoint = pointOf(touch);
 }
 
 void Level_Selection::xtTouchesEnded(const TouchSet& touches, Event*) {
-    if (touches.empty()) return;
-    touchPoint = firstTouchPoint(touches);
+    Touch* touch = firstFinger.in(touches);
+    if (!touch) return;
+    firstFinger.lifted(touch);
+    touchPoint = pointOf(touch);
     log("Curent Page %d", Current_Page);
 
     // A page dot jumps to its page, whether the touch was a tap or a drag.

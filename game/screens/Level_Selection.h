@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "ui/FirstFinger.h"
 #include "ui/XTLayer.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ protected:
     void pickLevel(int level);
     // Back key, back button, page scroller and the screen's touch off until the scene goes.
     void lock();
-    engine::Vec2 firstTouchPoint(const engine::TouchSet& touches) const;
+    engine::Vec2 pointOf(const engine::Touch* touch) const;
 
     engine::Sprite* background = nullptr;
     std::array<engine::Layer*, kPageCount> pageLayers{};
@@ -75,5 +76,6 @@ protected:
     int sweepPage = 0;  // where the next step of the opening sweep moves to
     std::array<engine::Sprite*, 5> clouds{};
     engine::Sprite* smoke = nullptr;
-    engine::Vec2 touchPoint;  // the latest touch, in the screen's coordinates
+    engine::Vec2 touchPoint;  // the first finger's latest point, in the screen's coordinates
+    FirstFinger firstFinger;
 };

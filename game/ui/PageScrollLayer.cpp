@@ -38,6 +38,7 @@ void PageScrollLayer::onEnter() {
 
 void PageScrollLayer::onExit() {
     Director::shared().touchDispatcher().removeDelegate(this);
+    firstFinger.forget();
     Layer::onExit();
 }
 
@@ -54,12 +55,15 @@ void PageScrollLayer::runPageMove(FiniteTimeAction* move) {
 }
 
 bool PageScrollLayer::ccTouchBegan(Touch* touch, Event*) {
+    // Claimed whichever finger it is; only the first one down counts until it lifts.
+    if (!firstFinger.began(touch)) return true;
     Vec2 point = touchPoint(touch);
     if (dragAllowed) touchStartX = static_cast<int>(point.x);
     return true;
 }
 
 void PageScrollLayer::ccTouchMoved(Touch* touch, Event*) {
+    if (!firstFinger.is(touch)) return;
     Vec2 point = touchPoint(touch);
     if (!dragAllowed) return;
     lastMovedX = static_cast<int>(point.x);
@@ -71,6 +75,7 @@ void PageScrollLayer::ccTouchMoved(Touch* touch, Event*) {
 }
 
 void PageScrollLayer::ccTouchEnded(Touch* touch, Event*) {
+    if (!firstFinger.lifted(touch)) return;
     Vec2 point = touchPoint(touch);
     int endX = static_cast<int>(point.x);
     if (!dragAllowed) return;
@@ -107,6 +112,8 @@ void PageScrollLayer::ccTouchEnded(Touch* touch, Event*) {
     }
     scrollEnabled = true;
 }
+
+void PageScrollLayer::ccTouchCancelled(Touch* touch, Event*) { firstFinger.lifted(touch); }
 
 void PageScrollLayer::moveToPage(int p) {
     runPageMove(EaseBackOut::create(MoveTo::create(0.5f, pagePosition(p))));

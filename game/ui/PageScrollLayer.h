@@ -4,7 +4,8 @@
 // springs back otherwise. It judges every touch as a tap or a drag into
 // `Touch_Tap`, and every frame writes the page it rests on into
 // `Current_Page`. It takes single touches without swallowing them, so the
-// all-at-once handlers below it see every touch after it has judged it.
+// all-at-once handlers below it see every touch after it has judged it. Of
+// several fingers, only the first one down counts, until it lifts.
 //
 //   PageScrollLayer* s = PageScrollLayer::create(pages, 0, engine::Rect(0, 0, 1024, 768));
 //   screen->addChild(s, 20);
@@ -16,6 +17,7 @@
 #include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "ui/FirstFinger.h"
 
 class PageScrollLayer : public engine::Layer {
 public:
@@ -28,6 +30,7 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // 0.5 s back-out eased move to page p.
     void moveToPage(int p);
@@ -59,4 +62,5 @@ protected:
     int currentPage = 0;
     int pageCount = 0;
     bool dragAllowed = false;
+    FirstFinger firstFinger;  // the finger the scroller follows
 };

@@ -1,5 +1,6 @@
 #include "host/headless/Program.h"
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -26,6 +27,15 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitUsage;
     }
 
+    // The build tree's pack unless told otherwise; a folder that is not there stops the run now.
+    const std::string resources = options.settings.resourceDir.value_or(VQ_BUILD_RESOURCES);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(resources, ec)) {
+        err << "velloquins-headless: no resource folder '" << resources
+            << "' (build the resources target, or pass --resources DIR)\n";
+        return kExitUsage;
+    }
+
     std::vector<char> buffer(1 << 16);  // outlives the stream that writes through it
     std::ofstream file;
     if (options.tracePath) {
@@ -36,7 +46,7 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
             return kExitFailure;
         }
     }
-    if (options.settings.resourceDir) engine::Paths::setResourceRoot(*options.settings.resourceDir);
+    engine::Paths::setResourceRoot(resources);
     if (options.settings.dataDir) engine::Paths::setWritableFolder(*options.settings.dataDir);
 
     engine::Director& director = engine::Director::shared();

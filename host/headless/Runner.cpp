@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/runtime/Director.h"
 #include "host/headless/TreeDump.h"
 
@@ -9,6 +10,12 @@ namespace headless {
 
 using engine::Director;
 using engine::TouchPhase;
+
+Runner::Runner(HostApp& app) : app_(app) {
+    engine::setRendererProvider([this] { return shots_.renderer(width_, height_); });
+}
+
+Runner::~Runner() { engine::setRendererProvider({}); }
 
 void Runner::start(int width, int height) {
     width_ = width;

@@ -10,7 +10,7 @@
 // lifecycle and host callbacks only call the app (the next frame shows what
 // they did). `screenshot` draws the running scene at the surface's size and
 // writes it as a PNG (see Screenshot.h); a shot that cannot be written is
-// logged and counted. `gl-lost` makes the screenshots' GL context anew before
+// logged and counted. The same context serves the game's render targets. `gl-lost` makes the screenshots' GL context anew before
 // the app hears of it. `wait` counts by the clock, not by frames: the zero-delta frame
 // after a start or resume adds nothing, and while the director is paused (its
 // clock stands still) each frame counts for its 1/60 s so the wait ends.
@@ -29,7 +29,11 @@ namespace headless {
 
 class Runner {
 public:
-    explicit Runner(HostApp& app) : app_(app) {}
+    // While it lives, render targets drawn with no renderer active use its screenshots' one.
+    explicit Runner(HostApp& app);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
 
     // The app starts on a `width` x `height` pixel surface; its first frame runs.
     void start(int width, int height);

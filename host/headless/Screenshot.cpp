@@ -1,5 +1,6 @@
 #include "host/headless/Screenshot.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/ImageEncode.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/DrawList.h"
@@ -50,6 +51,13 @@ bool Screenshots::save(const std::string& path, int width, int height, std::stri
         return false;
     }
     return true;
+}
+
+engine::Renderer* Screenshots::renderer(int width, int height) {
+    std::string error;
+    if (ensureContext(width, height, error)) return renderer_.get();
+    engine::log("render target: %s", error.c_str());
+    return nullptr;
 }
 
 void Screenshots::replaceContext() {

@@ -1,7 +1,8 @@
 // The `screenshot FILE` command: the running scene drawn by the renderer in a
 // headless GL context of the surface's size (engine/render/HeadlessGL.h) and
-// written as a PNG. The context and the renderer are made on the first shot
-// and kept for the run, so later shots reuse the uploaded textures. A lost GL
+// written as a PNG. The context and the renderer are made on the first shot,
+// or on the first render-target drawing (the popup's share picture), and kept
+// for the run, so later shots reuse the uploaded textures. A lost GL
 // context is played for real: a new context takes the old one's place, and
 // the library's nativeInit then has the renderer start afresh (see
 // host/common/RendererHooks.h).
@@ -32,6 +33,9 @@ public:
     bool save(const std::string& path, int width, int height, std::string& error);
     // The GL context is lost: when one was made, a new one replaces it now.
     void replaceContext();
+    // The renderer in its current context of `width` x `height`, made if need be;
+    // null (logged) when there is no GL context.
+    engine::Renderer* renderer(int width, int height);
 
 private:
     bool ensureContext(int width, int height, std::string& error);

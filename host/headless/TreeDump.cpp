@@ -12,6 +12,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonNode.h"
 #include "engine/scene/Sprite.h"
 
@@ -26,20 +27,25 @@ struct Entry {
     const Node* node;
     const Node* parent;
     AffineTransform parentToWorld;
+    const char* scene;  // "running", or during a round fade "outgoing", "incoming" or "transition"
 };
 
 // Walks the tree in the order Node::visit draws it, invisible nodes included.
-void collect(const Node* node, const Node* parent, const AffineTransform& parentToWorld, std::vector<Entry>& out) {
+// A round fade runs both scenes, so both are listed under it, the outgoing
+// one first, though it draws only one of them at a time.
+void collect(const Node* node, const Node* parent, const AffineTransform& parentToWorld, const char* scene,
+             std::vector<Entry>& out) {
     AffineTransform world = parentToWorld.after(node->nodeToParentTransform());
     if (auto* transition = dynamic_cast<const engine::TransitionRoundFade*>(node)) {
-        const engine::Scene* shown = transition->showsIncoming() ? transition->getIncoming() : transition->getOutgoing();
-        if (shown) collect(shown, node, parentToWorld, out);
+        scene = "transition";
+        if (const engine::Scene* outgoing = transition->getOutgoing()) collect(outgoing, node, parentToWorld, "outgoing", out);
+        if (const engine::Scene* incoming = transition->getIncoming()) collect(incoming, node, parentToWorld, "incoming", out);
     }
     const auto& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getZOrder() < 0; ++i) collect(children[i], node, world, out);
-    out.push_back({node, parent, parentToWorld});
-    for (; i < children.size(); ++i) collect(children[i], node, world, out);
+    for (; i < children.size() && children[i]->getZOrder() < 0; ++i) collect(children[i], node, world, scene, out);
+    out.push_back({node, parent, parentToWorld, scene});
+    for (; i < children.size(); ++i) collect(children[i], node, world, scene, out);
 }
 
 // Design units and degrees to a thousandth, so float noise stays out of the trace.
@@ -59,6 +65,8 @@ Json pictureOf(const Node* node) {
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(node))
         if (!sprite->getPictureName().empty()) return sprite->getPictureName();
     if (auto* skeleton = dynamic_cast<const engine::SkeletonNode*>(node)) return skeleton->getSkeletonFile();
+    if (auto* particles = dynamic_cast<const engine::ParticleSystem*>(node))
+        if (!particles->getFileName().empty()) return particles->getFileName();
     return nullptr;
 }
 
@@ -73,7 +81,7 @@ Json dumpNodes(const Node* root) {
     Json nodes = Json::array();
     if (!root) return nodes;
     std::vector<Entry> entries;
-    collect(root, nullptr, AffineTransform::identity(), entries);
+    collect(root, nullptr, AffineTransform::identity(), "running", entries);
     std::unordered_map<const Node*, size_t> index;
     for (size_t i = 0; i < entries.size(); ++i) index[entries[i].node] = i;
     for (const Entry& e : entries) {
@@ -97,6 +105,7 @@ Json dumpNodes(const Node* root) {
             {"opacity", n->getOpacity()},
             {"color", {c.r, c.g, c.b}},
             {"box", {rounded(box.origin.x), rounded(box.origin.y), rounded(box.size.width), rounded(box.size.height)}},
+            {"scene", e.scene},
         });
     }
     return nodes;

@@ -2,10 +2,13 @@
 // event. `nodes` is a flat list in drawing order (children with z < 0, the
 // node, then its other children; invisible nodes too), each with `parent`
 // (an index into the list, or null), `type`, `class` (the game class, null
-// for engine classes), `picture`, `text`, `x`, `y`, `scalex`, `scaley`,
-// `rotation`, `z`, `tag`, `visible`, `opacity`, `color` [r, g, b] and `box`
-// (the world box in design units [x, y, w, h]). During a round fade the scene
-// it shows is listed first, with the transition as its parent.
+// for engine classes), `picture` (a sprite's picture; a particle system's or
+// a skeleton's file), `text`, `x`, `y`, `scalex`, `scaley`, `rotation`, `z`,
+// `tag`, `visible`, `opacity`, `color` [r, g, b], `box` (the world box in
+// design units [x, y, w, h]) and `scene`: "running", or during a round fade,
+// which runs both scenes, "outgoing" and "incoming" for their nodes (listed
+// first, in that order, with the transition as their parent) and
+// "transition" for the transition and its disc.
 #pragma once
 
 #include "engine/core/Trace.h"

@@ -9,6 +9,7 @@
 #include "engine/scene/Grid.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "support/Frames.h"
 
 using namespace engine;
 
@@ -31,7 +32,7 @@ protected:
         sprite->setPosition(200, 300);
         scene->addChild(sprite);
         Director::shared().runWithScene(scene);
-        Director::shared().mainLoop(kTicksPerFrame);
+        testsupport::frames(1);
     }
     void TearDown() override {
         Director::shared().reset();
@@ -53,7 +54,7 @@ protected:
 
 TEST_F(GridEffectTest, ShakyDrawsShakenCellsWithinRangeThenFlatAgain) {
     sprite->runAction(Shaky3D::create(0.5f, 10, 10, 2, false));
-    Director::shared().mainLoop(kTicksPerFrame);
+    testsupport::frames(1);
     std::vector<DrawQuad> cells = quads();
     ASSERT_EQ(cells.size(), 100u);
     std::set<float> seenOffsets;
@@ -77,13 +78,13 @@ TEST_F(GridEffectTest, ShakyDrawsShakenCellsWithinRangeThenFlatAgain) {
         for (int i = 0; i <= 10; ++i) EXPECT_EQ(sprite->getGrid()->offset(i, j).z, 0.0f);
 
     // The vertices move again on the next frame.
-    Director::shared().mainLoop(kTicksPerFrame);
+    testsupport::frames(1);
     std::vector<DrawQuad> next = quads();
     bool moved = false;
     for (size_t k = 0; k < next.size(); ++k) moved |= !(next[k].corners[0].position == cells[k].corners[0].position);
     EXPECT_TRUE(moved);
 
-    for (int f = 0; f < 28; ++f) Director::shared().mainLoop(kTicksPerFrame);
+    testsupport::frames(28);
     EXPECT_EQ(sprite->getGrid(), nullptr);
     std::vector<DrawQuad> flat = quads();
     ASSERT_EQ(flat.size(), 1u);
@@ -94,7 +95,7 @@ TEST_F(GridEffectTest, ShakyDrawsShakenCellsWithinRangeThenFlatAgain) {
 TEST_F(GridEffectTest, StoppingTheShakeFlattensAndDepthShakesOnlyWhenAsked) {
     Shaky3D* shake = Shaky3D::create(2.0f, 4, 3, 5, true);
     sprite->runAction(shake);
-    Director::shared().mainLoop(kTicksPerFrame);
+    testsupport::frames(1);
     ASSERT_NE(sprite->getGrid(), nullptr);
     EXPECT_EQ(sprite->getGrid()->cols(), 4);
     EXPECT_EQ(sprite->getGrid()->rows(), 3);

@@ -4,8 +4,12 @@
 #include "engine/assets/Texture.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Ticks.h"
 #include "engine/core/Trace.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/PictureSource.h"
+#include "engine/scene/Sprite.h"
 #include "AssetFixtures.h"
 
 using namespace engine;
@@ -115,25 +119,49 @@ TEST(TextureCache, RemoveAllKeepsTexturesInUseAlive) {
     kept->release();
 }
 
-TEST(TextureCache, ReloadAllRereadsFilesAndMarksEveryTextureForUpload) {
+// Fault: every picture ever loaded stayed in the cache, and a GL loss read them all again.
+TEST(TextureCache, ReloadAllDropsWhatIsNotInUseAndRereadsOnlyWhatIs) {
     fixtures::TempResources res;
     res.addResource("bg.png", fixtures::makePng(5, 5));
+    res.addResource("old-level.png", fixtures::makePng(4, 4));
     TextureCache cache;
     Texture* fromFile = cache.addImage("bg.png");
     Texture* fromPixels = cache.addImage("embedded key", Image{1, 1, {1, 2, 3, 4}});
+    cache.addImage("old-level.png");  // nothing holds it any more
+    cache.addImage("unused embedded key", Image{1, 1, {5, 6, 7, 8}});
     for (Texture* t : {fromFile, fromPixels}) {
+        t->retain();  // a node showing it
         t->gpuName = 7;  // as if uploaded
         t->needsUpload = false;
     }
     res.addResource("bg.png", fixtures::makePng(9, 6));  // new art, as on a new context
     cache.reloadAll();
+    EXPECT_EQ(cache.count(), 2u);
+    EXPECT_EQ(cache.textureForKey("old-level.png"), nullptr);
+    EXPECT_EQ(cache.textureForKey("unused embedded key"), nullptr);
     EXPECT_EQ(fromFile->contentSize(), Size(9, 6));
     EXPECT_EQ(pixelAt(*fromFile, 8, 5), fixtures::patternPixel(8, 5));
     EXPECT_EQ(fromPixels->pixels(), (std::vector<uint8_t>{1, 2, 3, 4}));
     for (Texture* t : {fromFile, fromPixels}) {
         EXPECT_TRUE(t->needsUpload);
         EXPECT_EQ(t->gpuName, 0u);
+        t->release();
     }
+}
+
+TEST(TextureCache, RemoveUnusedKeepsEveryTextureSomeoneHolds) {
+    fixtures::TempResources res;
+    res.addResource("held.png", fixtures::makePng(3, 3));
+    res.addResource("loose.png", fixtures::makePng(2, 2));
+    TextureCache cache;
+    Texture* held = cache.addImage("held.png");
+    held->retain();
+    cache.addImage("loose.png");
+    EXPECT_EQ(cache.removeUnusedTextures(), 1u);
+    EXPECT_EQ(cache.textureForKey("held.png"), held);
+    EXPECT_EQ(cache.textureForKey("loose.png"), nullptr);
+    EXPECT_EQ(cache.addImage("loose.png")->contentSize(), Size(2, 2)) << "it loads again when asked";
+    held->release();
 }
 
 TEST(Texture, MadeFromRawPixelsWhenTheSizeMatches) {
@@ -181,4 +209,46 @@ TEST(TextureCache, SpritesTakeTheirPicturesFromTheSharedCacheOnceInstalled) {
     // The picture keeps its texture alive through a purge of the cache.
     TextureCache::shared().removeAllTextures();
     EXPECT_EQ(shown.texture->contentSize(), Size(40, 24));
+}
+
+// Fault: the cache kept every picture ever shown. Once the director has freed
+// a scene, the pictures only it showed are dropped; those still shown stay.
+TEST(TextureCache, FreeingASceneDropsThePicturesOnlyItShowed) {
+    fixtures::TempResources res;
+    for (const char* name : {"title.png", "shared.png", "level.png", "next.png"})
+        res.addResource(name, fixtures::makePng(2, 2));
+    Director& director = Director::shared();
+    director.reset();
+    TextureCache& cache = TextureCache::shared();
+    cache.removeAllTextures();
+    TextureCache::installAsPictureSource();
+    auto sceneShowing = [](std::vector<const char*> pictures) {
+        Scene* scene = Scene::create();
+        for (const char* picture : pictures) scene->addChild(Sprite::create(picture));
+        return scene;
+    };
+    auto cached = [&cache] {
+        std::vector<std::string> names;
+        for (const char* name : {"title.png", "shared.png", "level.png", "next.png"})
+            if (cache.textureForKey(name)) names.push_back(name);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+
+    director.runWithScene(sceneShowing({"title.png", "shared.png"}));
+    director.mainLoop(kTicksPerFrame);
+    director.replaceScene(sceneShowing({"level.png", "shared.png"}));
+    director.mainLoop(kTicksPerFrame);
+    EXPECT_EQ(cached(), (Names{"shared.png", "level.png"}));
+
+    director.replaceScene(TransitionRoundFade::create(1.0f, sceneShowing({"next.png"})));
+    director.mainLoop(kTicksPerFrame);
+    EXPECT_EQ(cached(), (Names{"shared.png", "level.png", "next.png"})) << "both scenes run through the fade";
+    for (int i = 0; i < 70; ++i) director.mainLoop(kTicksPerFrame);
+    ASSERT_FALSE(director.isTransitionRunning());
+    EXPECT_EQ(cached(), (Names{"next.png"}));
+
+    PictureSource::install(nullptr);
+    director.reset();
+    cache.removeAllTextures();
 }

@@ -19,20 +19,14 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/PictureSource.h"
+#include "support/Frames.h"
 
 namespace enginetest {
 
 using namespace engine;
 
-// Runs n frames of 1/60 s.
-inline void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::shared().mainLoop(kTicksPerFrame);
-}
-
-// Runs frames until the clock reaches `seconds` (whole frames).
-inline void runUntil(double seconds) {
-    while (Clock::now() < ticksFromSeconds(seconds)) frames(1);
-}
+using testsupport::frames;
+using testsupport::runUntil;
 
 // A texture handle for picture `name`; never dereferenced by the scene layer.
 inline const Texture* textureOf(const std::string& name) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "render_fixture.h"
+#include "support/Frames.h"
 
 using namespace engine;
 using namespace render_fixture;
@@ -195,9 +196,7 @@ TEST_F(RenderTest, RoundFadeIrisCoversBothScenesOutsideItsHole) {
         scene->addChild(LayerColor::create(color, 255));
         return scene;
     };
-    auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) director.mainLoop(kTicksPerFrame);
-    };
+    using testsupport::frames;
     director.runWithScene(sceneOf(colors::red));
     frames(2);
     director.replaceScene(TransitionRoundFade::create(1.0f, sceneOf(colors::green)));

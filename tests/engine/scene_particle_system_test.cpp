@@ -7,14 +7,13 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "AssetFixtures.h"
+#include "support/Frames.h"
 
 using namespace engine;
 
 namespace {
 
-void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::shared().mainLoop(kTicksPerFrame);
-}
+using testsupport::frames;
 
 // One motionless particle a frame, each living 1 s, for `duration` seconds.
 ParticleConfig stillSparks(float duration) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/SkeletonNode.h"
 #include "skeleton_fixture.h"
+#include "support/Frames.h"
 
 using namespace engine;
 
@@ -30,9 +31,7 @@ struct FakePictures {
     ~FakePictures() { PictureSource::install({}); }
 };
 
-void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::shared().mainLoop(kTicksPerFrame);
-}
+using testsupport::frames;
 
 bool logged(const TraceRecorder& trace, const std::string& part) {
     for (const auto& e : trace.ofKind("log"))

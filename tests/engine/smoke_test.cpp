@@ -6,6 +6,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/Layer.h"
+#include "support/Frames.h"
 
 using namespace engine;
 
@@ -16,9 +17,7 @@ struct Ticker : Layer {
     void tick(float) { ++fired; }
 };
 
-void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::shared().mainLoop(kTicksPerFrame);
-}
+using testsupport::frames;
 }  // namespace
 
 TEST(Smoke, SceneRunsScheduleAndSequence) {

@@ -54,9 +54,11 @@ public:
     using Phase_13_14_15_16::levelNumber;
     using Phase_13_14_15_16::mainCharacterLeft;
     using Phase_13_14_15_16::mainCharacterRight;
+    using Phase_13_14_15_16::playLevelSound;
     using Phase_13_14_15_16::rightBackground;
     using Phase_13_14_15_16::rightDiffSprites;
     using Phase_13_14_15_16::rightScenery;
+    using Phase_13_14_15_16::runLevelSoundAction;
     using Phase_13_14_15_16::sadFlag;
     using Phase_13_14_15_16::secondCharacterLeft;
     using Phase_13_14_15_16::secondCharacterRight;
@@ -65,6 +67,13 @@ public:
     using Phase_13_14_15_16::sprayParticleRight;
     using Phase_13_14_15_16::touchProbe;
     using Phase_13_14_15_16::wrongMark;
+
+    // A block of the test's own in place of the level's (null: the level's own).
+    static inline const LevelBlock* blockInstead = nullptr;
+    const LevelBlock* chooseLevel() override {
+        const LevelBlock* own = Phase_13_14_15_16::chooseLevel();
+        return blockInstead ? blockInstead : own;
+    }
 
     static engine::Scene* scene() {
         engine::Scene* scene = engine::Scene::create();
@@ -106,7 +115,9 @@ constexpr int kPausePanel = 0, kFailedPanel = 1, kCompletedPanel = 2;
 class LevelRun {
 public:
     // `randoms`: the first values of the game's random source, queued before the level is built.
-    explicit LevelRun(int levelNumber, std::vector<uint32_t> randoms = {}) : number_(levelNumber) {
+    explicit LevelRun(int levelNumber, std::vector<uint32_t> randoms = {}, const LevelBlock* instead = nullptr)
+        : number_(levelNumber) {
+        LevelProbe::blockInstead = instead;
         engine::RandomSource::game().seed(1316);
         game_.startGame();
         Which_Page = levelNumber;  // as the level-selection screen leaves it
@@ -114,6 +125,7 @@ public:
         engine::Director::shared().replaceScene(LevelProbe::scene());
         game_.frame();
         level_ = game_.screen<LevelProbe>();
+        LevelProbe::blockInstead = nullptr;
         build_ = trace().events();
         trace().clear();
     }

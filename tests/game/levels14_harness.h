@@ -24,6 +24,7 @@
 #include "engine/scene/Sprite.h"
 #include "levels/phase_1_2_3_4.h"
 #include "screens/poping.h"
+#include "support/Frames.h"
 
 namespace levels14 {
 
@@ -39,41 +40,37 @@ public:
     using phase_1_2_3_4::foundCount;
     using phase_1_2_3_4::foundFlags;
     using phase_1_2_3_4::foundMark;
-    using phase_1_2_3_4::hintButton;
-    using phase_1_2_3_4::hintParticleLeft;
-    using phase_1_2_3_4::hintParticleRight;
     using phase_1_2_3_4::leftCharacter;
     using phase_1_2_3_4::leftDiffSprites;
     using phase_1_2_3_4::leftGlowState;
     using phase_1_2_3_4::leftScenery;
     using phase_1_2_3_4::levelNumber;
-    using phase_1_2_3_4::pauseButton;
     using phase_1_2_3_4::rightCharacter;
     using phase_1_2_3_4::rightDiffSprites;
     using phase_1_2_3_4::rightGlowState;
     using phase_1_2_3_4::rightScenery;
     using phase_1_2_3_4::sadFlag;
-    using phase_1_2_3_4::scoreLabel;
-    using phase_1_2_3_4::scorePlate;
-    using phase_1_2_3_4::secondsLeft;
     using phase_1_2_3_4::snoreEffectId;
     using phase_1_2_3_4::sparkleParticle;
-    using phase_1_2_3_4::timeLabel;
-    using phase_1_2_3_4::timerPlate;
     using phase_1_2_3_4::touchProbe;
     using phase_1_2_3_4::wrongMark;
     using phase_1_2_3_4::completeParticle;
+    // The level kit's pieces under the names the tests use.
+    Sprite*& hintButton = hud.hintButton;
+    Sprite*& timerPlate = hud.timerPlate;
+    Sprite*& pauseButton = hud.pauseButton;
+    Sprite*& scorePlate = hud.scorePlate;
+    Label*& timeLabel = hud.timeLabel;
+    Label*& scoreLabel = hud.scoreLabel;
+    int& secondsLeft = countdown.secondsLeft;
+    ParticleSystem*& hintParticleLeft = hints.hintParticleLeft;
+    ParticleSystem*& hintParticleRight = hints.hintParticleRight;
 };
 
 inline const LevelTables& tablesOf(int level) { return *phase_1_2_3_4_data::tablesOf(level); }
 
-// Frames of 1/60 s until the clock reaches `seconds` (it never goes back).
-inline void runUntil(double seconds) {
-    while (Clock::now() < ticksFromSeconds(seconds)) Director::shared().mainLoop(kTicksPerFrame);
-}
-inline void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::shared().mainLoop(kTicksPerFrame);
-}
+using testsupport::frames;
+using testsupport::runUntil;
 
 // A finger down and up at a design point, between two frames.
 inline void tap(Vec2 p, int id = 0) {

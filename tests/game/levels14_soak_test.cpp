@@ -52,7 +52,7 @@ protected:
         if (pick < 45) return;
         if (pick < 90) frames(1);
         else if (pick < 98) frames(uniform(2, 30));
-        else Director::shared().mainLoop(ticksFromSeconds(uniform(1, 8)));  // one long frame
+        else testsupport::longFrame(uniform(1, 8));
     }
 
     // Back on the level whenever the stream has left it.

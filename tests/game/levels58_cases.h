@@ -1,133 +1,16 @@
-// The four single-level scenes of levels 5 to 8 as test cases: what each
-// class is called and built by, its timeline values, and its ten difference
-// pairs as a player sees them (where to tap on each side, which right-hand
-// sprite the find reveals and how). The positions are the levels' design
-// positions; the sizes come from the resource pack.
+// The single-level scenes of levels 5 to 8 among the level cases.
 #pragma once
 
-#include <array>
-#include <functional>
-#include <ostream>
-#include <string>
 #include <vector>
 
-#include "engine/core/Geometry.h"
-#include "engine/scene/Layer.h"
-#include "levels/Phase6.h"
-#include "levels/phase5.h"
-#include "levels/phase7.h"
-#include "levels/phase8.h"
+#include "level_cases.h"
 
 namespace levels58_test {
 
-using engine::Vec2;
-
-struct PairCase {
-    Vec2 left, right;         // the tap points of the two sides (the pair's tap sprites' places)
-    std::string revealBefore; // the right-hand sprite the find reveals, by its picture before the find
-    Vec2 revealAt;
-    std::string revealAfter;  // its picture after the find
-    float revealScale = 1;
-    bool hiddenBefore = true; // false: visible all along (a changed object, or one waiting at scale 0)
-};
-
-struct LevelCase {
-    std::string name;        // the class
-    int level;
-    engine::Scene* (*scene)();
-    std::string voice;
-    double touchFrom;        // seconds after the build
-    std::string scoreText;   // the score label before the first frame
-    bool wrongMarkAtPairsOnly;
-    std::function<void(engine::Layer*)> idleStep, sadStep;
-    std::array<PairCase, 10> pairs;
-};
-
-// Test messages name a level case by its class.
-inline void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.name; }
-
-inline Vec2 plus512(Vec2 p) { return {p.x + 512, p.y}; }
+using namespace level_test;
 
 inline const std::vector<LevelCase>& levelCases() {
-    static const std::vector<LevelCase> cases = {
-        {"phase5", 5, &phase5::scene, "lets play a wonderful game.mp3", 2.7, "0", false,
-         [](engine::Layer* l) { static_cast<phase5*>(l)->CallingIdeal(); },
-         [](engine::Layer* l) { static_cast<phase5*>(l)->CallingSad(); },
-         {{
-             {{70, 680}, {582, 680}, "phase5_Wall_Pic.png", {582, 680}, "phase5_Wall_Pic.png"},
-             {{217, 650}, {727, 650}, "phase5_Butterfly.png", {727, 650}, "phase5_Butterfly.png"},
-             {{409, 513}, {919, 513}, "phase5_part2_Frame.png", {919, 513}, "phase5_Frame.png", 1, false},
-             {{255, 350}, {765, 350}, "phase5_part2_Toy_Box.png", {765, 350}, "phase5_Toy_Box.png", 1, false},
-             {{367, 272}, {877, 272}, "phase5_Cap.png", {877, 272}, "phase5_Cap.png"},
-             {{442, 310}, {952, 310}, "bird.png", {946, 330}, "bird.png", 1, false},
-             {{102, 282}, {612, 282}, "phase5_SWitch.png", {612, 282}, "phase5_SWitch.png"},
-             {{133, 207}, {643, 207}, "phase5_Paper_Craft.png", {643, 207}, "phase5_Paper_Craft.png"},
-             {{92, 143}, {602, 143}, "phase5_part2_Colors_ON_Floor.png", {602, 143}, "phase5_Colors_On_Floor.png", 1,
-              false},
-             {{326, 180}, {836, 180}, "phase5_Seassor.png", {836, 180}, "phase5_Seassor.png"},
-         }}},
-        {"Phase6", 6, &Phase6::scene, "can you spot the differnce in both the pictures.mp3", 3.7, "40", false,
-         [](engine::Layer* l) { static_cast<Phase6*>(l)->CallingIdeal(); },
-         [](engine::Layer* l) { static_cast<Phase6*>(l)->Set_TOsad(); },
-         {{
-             {{135, 686}, {647, 686}, "phase6_part2_Bulb.png", {647, 686}, "phase6_Bulb.png", 1, false},
-             {{230, 750}, {742, 750}, "phase6_Damage_Wall.png", {742, 750}, "phase6_Damage_Wall.png"},
-             {{300, 710}, {812, 710}, "phase6_Chain.png", {812, 710}, "phase6_Chain.png"},
-             {{209, 591}, {721, 591}, "phase6_part2_Frame.png", {721, 591}, "phase6_Frame.png", 1, false},
-             {{485, 503}, {997, 503}, "phase6_scroo-driver.png", {1001, 507}, "phase6_scroo-driver.png"},
-             {{160, 372}, {672, 372}, "phase6_Air_Pump.png", {672, 372}, "phase6_Air_Pump.png", 1, false},
-             {{373, 389}, {885, 389}, "phase6_Toarch.png", {885, 389}, "phase6_Toarch.png"},
-             {{78, 325}, {590, 325}, "phase6_spounge.png", {590, 325}, "phase6_spounge.png"},
-             {{484, 173}, {996, 173}, "phase6_Boalt_Machine.png", {996, 173}, "phase6_Boalt_Machine.png"},
-             {{415, 112}, {927, 112}, "phase6_Small_Table.png", {927, 112}, "phase6_Small_Table.png"},
-         }}},
-        {"phase7", 7, &phase7::scene, "hey lets find out differnces in both the pictures.mp3", 3.7, "40", true,
-         [](engine::Layer* l) { static_cast<phase7*>(l)->callingIdolexpression(); },
-         [](engine::Layer* l) { static_cast<phase7*>(l)->callingSadExpression(); },
-         {{
-             {{457, 704}, plus512({457, 704}), "phase7_chimni.png", plus512({457, 704}), "phase7_chimni.png"},
-             {{443.375f, 130}, plus512({443.375f, 130}), "phase7_empty_basket.png", plus512({443.375f, 130}),
-              "phase7_BAsket.png", 1, false},
-             {{315.418f, 178.9453f}, plus512({315.418f, 178.9453f}), "phase7_Doll.png",
-              plus512({315.418f, 178.9453f}), "phase7_Doll.png"},
-             {{472.2656f, 537.8125f}, plus512({472.2656f, 537.8125f}), "phase7_blue_Flower.png",
-              plus512({472.2656f, 537.8125f}), "phase7_blue_Flower.png"},
-             {{87.40625f, 600.3477f}, plus512({87.40625f, 600.3477f}), "phase7_Lamp.png",
-              plus512({87.40625f, 600.3477f}), "phase7_Lamp.png"},
-             {{45.12891f, 324.2461f}, plus512({45.12891f, 324.2461f}), "phase7_Flower_Pot.png",
-              plus512({45.12891f, 324.2461f}), "phase7_part2_Flowe_Pot.png", 1, false},
-             {{122.6094f, 344.0586f}, plus512({122.6094f, 344.0586f}), "phase7_leaf.png",
-              plus512({122.6094f, 344.0586f}), "phase7_leaf.png"},
-             {{64.78125f, 487.582f}, plus512({64.78125f, 487.582f}), "phase7_Roses.png",
-              plus512({64.78125f, 487.582f}), "phase7_Roses.png"},
-             {{27.26562f, 451.7344f}, plus512({27.26562f, 451.7344f}), "phase7_part2_Toy.png",
-              plus512({27.26562f, 451.7344f}), "phase7_Toy.png", 1, false},
-             {{254.207f, 323.625f}, plus512({254.207f, 323.625f}), "phase7_Flower_On_Grpond.png",
-              plus512({254.207f, 323.625f}), "phase7_Flower_On_Grpond.png"},
-         }}},
-        {"phase8", 8, &phase8::scene, "can you see some  differnces in both the pictures.mp3", 3.7, "0", false,
-         [](engine::Layer* l) { static_cast<phase8*>(l)->callingIdol(); },
-         [](engine::Layer* l) { static_cast<phase8*>(l)->callingSad(); },
-         {{
-             {{443, 476}, {955, 476}, "phase8_part2_sticker.png", {955, 476}, "phase8_part2_sticker.png"},
-             {{170, 126}, {682, 126}, "phase8_yellow-ring.png", {682, 126}, "phase8_yellow-ring.png"},
-             {{403.168f, 612.582f}, {915.168f, 612.582f}, "phase8_Ball.png", {915.168f, 612.582f}, "phase8_Ball.png",
-              1.25f},
-             {{354.8086f, 372.2266f}, {866.8086f, 372.2266f}, "phase8_CAndy.png", {866.8086f, 372.2266f},
-              "phase8_CAndy.png"},
-             {{30.25f, 366.2773f}, {542.25f, 366.2773f}, "phase8_Flower_1.png", {542.25f, 366.2773f},
-              "phase8_Flower_1.png"},
-             {{173.043f, 415.6289f}, {685.043f, 415.6289f}, "phase8_Flower.png", {685.043f, 415.6289f},
-              "phase8_Flower.png"},
-             {{72.00391f, 419.2344f}, {584.0039f, 419.2344f}, "phase8_Port.png", {584.0039f, 419.2344f},
-              "phase8_Port.png"},
-             {{40, 189}, {552, 190}, "phase8_span.png", {552, 190}, "phase8_span.png"},
-             {{248.2617f, 362.5f}, {760.2617f, 362.5f}, "phase8_part2_train.png", {760.2617f, 362.5f},
-              "phase8_Toy.png", 1, false},
-             {{419.9844f, 152.3906f}, {931.9844f, 152.3906f}, "phase8_WhiteIGrass.png", {931.9844f, 152.3906f},
-              "phase8_WhiteIGrass.png"},
-         }}},
-    };
+    static const std::vector<LevelCase> cases(allLevelCases().begin() + 4, allLevelCases().end());
     return cases;
 }
 

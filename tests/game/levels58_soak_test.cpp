@@ -12,9 +12,11 @@
 #include <random>
 
 #include "levels58_scenario.h"
+#include "support/Frames.h"
 
 using namespace engine;
 using namespace levels58_test;
+using testsupport::frames;
 
 namespace {
 
@@ -56,10 +58,7 @@ protected:
         if (pick < 45) return;
         if (pick < 90) frames(1);
         else if (pick < 98) frames(uniform(2, 30));
-        else Director::shared().mainLoop(ticksFromSeconds(uniform(1, 8)));  // one long frame
-    }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) Director::shared().mainLoop(kTicksPerFrame);
+        else testsupport::longFrame(uniform(1, 8));
     }
 
     // Back on the level whenever the stream has left it.

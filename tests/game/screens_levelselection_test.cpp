@@ -306,6 +306,53 @@ TEST_F(LevelSelectionTest, OnlyATapOnAPictureOfThePageShownPicksALevel) {
     }
 }
 
+// Fault: the scroller kept one start point for all fingers, so a second
+// finger's tap during a drag made the first finger's release a tap. Only the
+// first finger down counts until it lifts.
+TEST_F(LevelSelectionTest, ASecondFingerChangesNothingInTheFirstFingersTapOrDrag) {
+    struct Step {
+        char what;  // 'd' first finger down, 'm' it moves, 'u' it lifts, 't' a second finger taps
+        Vec2 at;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Step> steps;
+        int level;  // 0: none
+        int page;   // where the pages rest afterwards
+    };
+    const Row rows[] = {
+        {"a drag with a tap in between stays a drag and turns back a page",
+         {{'d', {588, 317}}, {'m', {889, 348}}, {'t', {866, 202}}, {'u', {889, 348}}},
+         0,
+         9},
+        {"a second finger's tap on a picture picks nothing; the first finger's tap picks its own",
+         {{'d', {270, 400}}, {'t', {750, 400}}, {'u', {270, 400}}},
+         19,
+         10},
+        {"a second finger's tap under a resting first finger picks nothing",
+         {{'d', {512, 400}}, {'t', {750, 400}}, {'u', {512, 400}}},
+         0,
+         10},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        open(20);
+        s().frame();
+        ASSERT_EQ(Current_Page, 10);
+        s().trace().clear();
+        for (const Step& st : r.steps) {
+            if (st.what == 'd') s().down(st.at);
+            if (st.what == 'm') s().move(st.at);
+            if (st.what == 't') s().tap(st.at);
+            if (st.what == 'u') s().up(st.at);
+        }
+        EXPECT_EQ(picked(), r.level != 0);
+        EXPECT_EQ(Which_Page, r.level != 0 ? r.level : 20);
+        s().wait(1.0);
+        EXPECT_EQ(Current_Page, r.page);
+    }
+}
+
 // A page-dot release jumps to the dot's page, tap or drag, and the page stays there:
 // the move the release started is stopped first.
 TEST_F(LevelSelectionTest, APageDotJumpsToItsPageAndPausesTouchForOneSecond) {

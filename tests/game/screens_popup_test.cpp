@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/render/HeadlessGL.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -104,6 +105,8 @@ const Vec2 kPauseReplay{730, 350}, kResume{520, 452}, kPauseMenu{310, 350}, kMus
 const Vec2 kFailedReplay{366, 371}, kFailedMenu{655, 371};
 const Vec2 kCompletedReplay{313, 371}, kShare{513, 371}, kCompletedMenu{713, 371};
 const Vec2 kOffEveryButton{100, 700};  // on the dimmer only
+// A level number no class serves, so a replay leaves the test's own level in place.
+constexpr int kLevelWithNoScene = 21;
 
 class PopupTest : public ::testing::Test {
 protected:
@@ -207,10 +210,10 @@ TEST_F(PopupTest, EveryButtonDoesItsOwnJobByTag) {
          {"AnalyticsBridge.sendScreen", "GameActivity.showMore", "GameActivity.mainScreenFalse"}, 0},
         {"completed: the dimmer", Panel::Completed, kOffEveryButton, false, "", "", {}, 0, {}, 0},
     };
-    ASSERT_EQ(levelSceneRow(9)->scene, nullptr) << "the replay rows expect level 9's class not to be built yet";
+    ASSERT_EQ(levelSceneRow(kLevelWithNoScene), nullptr);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        FakeLevel* level = openLevel(9);
+        FakeLevel* level = openLevel(kLevelWithNoScene);
         mang_push_but = r.panel == Panel::Pause;
         PopupProbe* p = level->show(r.panel);
         until(Clock::nowSeconds(), 2.5);  // every panel has grown
@@ -264,7 +267,7 @@ TEST_F(PopupTest, ReplayOpensTheLevelInWhichPageWithoutATransition) {
 }
 
 TEST_F(PopupTest, ReplayTurnsThePausePanelsMenusOff) {
-    FakeLevel* level = openLevel(9);
+    FakeLevel* level = openLevel(kLevelWithNoScene);
     level->show(Panel::Pause);
     until(Clock::nowSeconds(), 1.0);
     s().tap(kPauseReplay);
@@ -512,7 +515,8 @@ TEST_F(PopupTest, ShareSavesTheLevelAsJpegAndThenAsksTheHost) {
 
 // Fault: the host was asked to share a picture that had not been written.
 TEST_F(PopupTest, ShareAsksTheHostNothingWhenThePictureCouldNotBeWritten) {
-    FakeLevel* level = openLevel(3);  // no renderer: nothing can be drawn
+    FakeLevel* level = openLevel(3);
+    engine::setRendererProvider({});  // no renderer, and the host offers none: nothing can be drawn
     level->show(Panel::Completed);
     until(Clock::nowSeconds(), 2.0);
     s().trace().clear();

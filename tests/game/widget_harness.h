@@ -9,16 +9,13 @@
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/PictureSource.h"
+#include "support/Frames.h"
 
 namespace widget_test {
 
-// Frames of 1/60 s.
-inline void frames(int n) {
-    for (int i = 0; i < n; ++i) engine::Director::shared().mainLoop(engine::kTicksPerFrame);
-}
-
-// One frame exactly `ms` milliseconds long (thresholds in milliseconds fall between whole frames).
-inline void advanceMs(int64_t ms) { engine::Director::shared().mainLoop(ms * (engine::kTicksPerSecond / 1000)); }
+using testsupport::frames;
+// One frame exactly `ms` milliseconds long.
+inline void advanceMs(int64_t ms) { testsupport::frameOfMs(ms); }
 
 // Every picture is 100 x 100, with a texture that nothing dereferences.
 inline void installPictures() {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "ProbeApp.h"
 #include "engine/core/Trace.h"
 #include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonNode.h"
 #include "engine/scene/Sprite.h"
 #include "host/headless/Runner.h"
@@ -122,7 +125,16 @@ TEST_F(DumpTest, ListsEveryNodeInDrawingOrderWithItsFields) {
     EXPECT_EQ(top["scalex"], 2);
 }
 
-TEST_F(DumpTest, ARoundFadeListsTheSceneItShowsUnderTheTransition) {
+TEST_F(DumpTest, AParticleSystemShowsTheFileItWasMadeFrom) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::ParticleSystem::create("dump_sparkle.plist"));
+    Json nodes = dumpNodes(scene);
+    ASSERT_EQ(nodes.size(), 2u);
+    EXPECT_EQ(nodes[1]["type"], "ParticleSystem");
+    EXPECT_EQ(nodes[1]["picture"], "dump_sparkle.plist");
+}
+
+TEST_F(DumpTest, ARoundFadeListsBothScenesUnderTheTransitionEachMarked) {
     ProbeApp app;
     Runner runner(app);
     runner.start(1024, 768);
@@ -134,15 +146,23 @@ TEST_F(DumpTest, ARoundFadeListsTheSceneItShowsUnderTheTransition) {
 
     auto shape = [] {
         Json nodes = dumpNodes(Director::shared().getRunningScene());
-        std::vector<std::pair<Json, Json>> out;  // (parent, class or type)
-        for (const Json& n : nodes) out.emplace_back(n["parent"], n["class"].is_null() ? n["type"] : n["class"]);
+        std::vector<std::tuple<Json, Json, Json>> out;  // (parent, class or type, scene)
+        for (const Json& n : nodes)
+            out.emplace_back(n["parent"], n["class"].is_null() ? n["type"] : n["class"], n["scene"]);
         return out;
     };
-    using Shape = std::vector<std::pair<Json, Json>>;
-    EXPECT_EQ(shape(), (Shape{{2, "Scene"}, {0, "ProbeLayer"}, {nullptr, "TransitionRoundFade"}, {2, "Sprite"}}));
+    using Shape = std::vector<std::tuple<Json, Json, Json>>;
+    const Shape bothScenes = {
+        {4, "Scene", "outgoing"}, {0, "ProbeLayer", "outgoing"},     {4, "Scene", "incoming"},
+        {2, "DumpLayer", "incoming"}, {nullptr, "TransitionRoundFade", "transition"}, {4, "Sprite", "transition"},
+    };
+    EXPECT_EQ(shape(), bothScenes) << "while the outgoing scene shows";
     runner.wait(1.0);  // past the half: the incoming scene shows
     ASSERT_TRUE(Director::shared().isTransitionRunning());
-    EXPECT_EQ(shape(), (Shape{{2, "Scene"}, {0, "DumpLayer"}, {nullptr, "TransitionRoundFade"}, {2, "Sprite"}}));
+    EXPECT_EQ(shape(), bothScenes) << "while the incoming scene shows";
+    runner.wait(1.0);
+    ASSERT_FALSE(Director::shared().isTransitionRunning());
+    EXPECT_EQ(shape(), (Shape{{nullptr, "Scene", "running"}, {0, "DumpLayer", "running"}}));
 }
 
 TEST_F(DumpTest, TheDumpCommandWritesTheTreeIntoTheTrace) {

@@ -107,13 +107,15 @@ Exit runBinary(const std::string& args, const fs::path& folder = {}) {
 TEST_F(ProgramTest, SettingsReachTheAppAndTheFolders) {
     std::string script = file("a.script", "wait 0.1\n");
     fs::path trace = dir / "trace.jsonl";
-    int code = run({"--script", script, "--trace", trace.string(), "--resources", "res-dir", "--data-dir", "data-dir",
+    fs::create_directories(dir / "res-dir");
+    const std::string resources = (dir / "res-dir").string();
+    int code = run({"--script", script, "--trace", trace.string(), "--resources", resources, "--data-dir", "data-dir",
                     "--language", "de", "--store", "IsFirstTime=true", "MyMultiLanguageID=4"});
     EXPECT_EQ(code, kExitOk) << err.str();
     ASSERT_EQ(settings.size(), 1u);
     EXPECT_EQ(settings[0].language, "de");
     EXPECT_EQ(settings[0].store, (std::vector<StoreSetting>{{"IsFirstTime", true}, {"MyMultiLanguageID", 4}}));
-    EXPECT_EQ(engine::Paths::resourceRoot(), "res-dir");
+    EXPECT_EQ(engine::Paths::resourceRoot(), resources);
     EXPECT_EQ(engine::Paths::writableFolder(), "data-dir");
     EXPECT_EQ(out.str(), "");  // the trace went to the file
     std::vector<Json> events = traceLines(readFile(trace));
@@ -136,7 +138,7 @@ TEST_F(ProgramTest, TheTraceGoesToStandardOutputWithoutATraceFile) {
 TEST_F(ProgramTest, ABadScriptOrCommandLineStopsBeforeAnythingRuns) {
     struct Case {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     };
     std::string bad = file("bad.script", "wait 1\ndump\n\ntap 5\nwait 2\n");
     std::string good = file("good.script", "wait 1\n");
@@ -146,6 +148,8 @@ TEST_F(ProgramTest, ABadScriptOrCommandLineStopsBeforeAnythingRuns) {
         {{"--script", (dir / "none.script").string(), "--trace", trace}, "cannot read script"},
         {{"--script", good, "--trace", trace, "--store", "music"}, "usage: velloquins-headless"},
         {{"--trace", trace}, "--script FILE is required"},
+        {{"--script", good, "--trace", trace, "--resources", (dir / "no-such-folder").string()},
+         "no resource folder '" + (dir / "no-such-folder").string() + "'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -190,6 +194,9 @@ TEST_F(ProgramTest, TheProgramWritesValidJsonLines) {
     EXPECT_EQ(scenes[1], (Json{{"kind", "scene"}, {"t", 0.5}, {"class", "Main_Screen"}, {"transition", "none"}}));
     ASSERT_FALSE(logs.empty());
     EXPECT_EQ(logs.back()["text"], "90 View Scale");
+    for (const Json& log : logs)
+        EXPECT_EQ(log["text"].get<std::string>().find("issing"), std::string::npos)
+            << "without --resources the build tree's pack is played: " << log.dump();
     EXPECT_EQ(events.back()["kind"], "tree");
     EXPECT_EQ(events.back()["t"], 1.517);  // 0.5 s, the tap's frame, then 1 s
     EXPECT_TRUE(fs::exists(dir / "shot.png"));  // relative to the working folder

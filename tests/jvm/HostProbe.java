@@ -66,11 +66,6 @@ public class HostProbe {
         return null;
     }
 
-    // Bound by the test with RegisterNatives.
-    public static native int twice(int value);
-
-    public static native void missingHere();
-
     public static HostProbe getAd() {
         return new HostProbe();
     }

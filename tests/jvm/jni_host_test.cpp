@@ -240,26 +240,6 @@ TEST_F(JniTest, InstanceCallsGoThroughTheObjectTheGetterReturns) {
     EXPECT_EQ(events[5]["found"], false);  // the instance call on null
 }
 
-namespace {
-jint JNICALL twiceNative(JNIEnv*, jclass, jint value) { return value * 2; }
-void JNICALL nothingNative(JNIEnv*, jclass) {}
-}  // namespace
-
-TEST_F(JniTest, NativesAreBoundOneByOneAndMissingOnesAreSkipped) {
-    const JNINativeMethod methods[] = {
-        {const_cast<char*>("notDeclared"), const_cast<char*>("()V"), reinterpret_cast<void*>(&nothingNative)},
-        {const_cast<char*>("twice"), const_cast<char*>("(I)I"), reinterpret_cast<void*>(&twiceNative)},
-        {const_cast<char*>("twice"), const_cast<char*>("(J)J"), reinterpret_cast<void*>(&twiceNative)},
-    };
-    EXPECT_EQ(JniHelper::registerNatives(env_, kProbe, methods, std::size(methods)), 1);
-    EXPECT_FALSE(env_->ExceptionCheck());
-    EXPECT_EQ(JniHelper::registerNatives(env_, "enginetest/NoSuchBridge", methods, std::size(methods)), 0);
-    EXPECT_FALSE(env_->ExceptionCheck());
-    jint result = env_->CallStaticIntMethod(probe_, env_->GetStaticMethodID(probe_, "twice", "(I)I"), 21);
-    ASSERT_FALSE(env_->ExceptionCheck());
-    EXPECT_EQ(result, 42);
-}
-
 TEST_F(JniTest, OtherThreadsAreAttachedForTheirCallsAndDetachedWhenTheyEnd) {
     int before = liveJavaThreads();
     int during = -1;

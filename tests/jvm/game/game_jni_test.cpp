@@ -1,6 +1,7 @@
 // The game's JNI side in a JVM started here (-Xcheck:jni, the host's Java
-// classes of host/jvm): JNI_OnLoad reports version 1.4 and binds the natives
-// of the host's renderer and bridge classes, and every demoClass and
+// classes of host/jvm): JNI_OnLoad hands over the VM and reports version 1.4,
+// the exported natives hand on to the game (the JVM binds them by name when
+// Java loads the library, as game_jvm_tests shows), and every demoClass and
 // GoogleAnalytics operation, the uncalled ones included, reaches the Java
 // method it names through its descriptor.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "app/GoogleAnalytics.h"
+#include "app/JniEntry.h"
 #include "app/demoClass.h"
 #include "engine/core/Trace.h"
 #include "engine/runtime/Application.h"
@@ -72,19 +74,6 @@ protected:
         return lines;
     }
 
-    // Calls a static native of a host class from Java's side of JNI; false when it threw.
-    bool callNative(const std::string& role, const char* name, const char* sig, jstring arg = nullptr) {
-        jclass cls = env_->FindClass((kPackage + "/" + role).c_str());
-        jmethodID id = env_->GetStaticMethodID(cls, name, sig);
-        if (arg)
-            env_->CallStaticVoidMethod(cls, id, arg);
-        else
-            env_->CallStaticVoidMethod(cls, id);
-        bool threw = JniHelper::clearPendingException(env_, name);
-        env_->DeleteLocalRef(cls);
-        return !threw;
-    }
-
     std::unique_ptr<StdoutCapture> capture_;
     JavaVM* vm_ = nullptr;
     JNIEnv* env_ = nullptr;
@@ -93,14 +82,15 @@ protected:
 
 }  // namespace
 
-TEST_F(GameJniTest, LoadingReportsVersionOneFourAndBindsTheHostsNatives) {
+TEST_F(GameJniTest, LoadingHandsOverTheVmAndReportsVersionOneFourAndTheNativesHandOn) {
     EXPECT_EQ(version_, JNI_VERSION_1_4);
+    EXPECT_EQ(JniHelper::javaVM(), vm_);
     engine::TraceRecorder rec;
-    EXPECT_TRUE(callNative("NativeBridge", "saveShareCallback", "()V"));
+    VQ_JNI_NAME(NativeBridge, saveShareCallback)(env_, nullptr);
     jstring text = JniHelper::newString(env_, "75");
-    EXPECT_TRUE(callNative("NativeBridge", "ScaleMyView", "(Ljava/lang/String;)V", text));
+    VQ_JNI_NAME(NativeBridge, ScaleMyView)(env_, nullptr, text);
     env_->DeleteLocalRef(text);
-    EXPECT_TRUE(callNative("EngineRenderer", "nativeRender", "()V"));
+    VQ_JNI_NAME(EngineRenderer, nativeRender)(env_, nullptr);
     std::vector<std::string> logs;
     for (const engine::Json& e : rec.ofKind("log")) logs.push_back(e["text"]);
     EXPECT_EQ(logs, (std::vector<std::string>{"Sharing Done", "75 View Scale"}));

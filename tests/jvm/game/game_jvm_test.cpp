@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -80,14 +82,21 @@ void expectCleanRun(const DriverRun& run) {
     EXPECT_TRUE(run.callsAfterLastStep.empty());
 }
 
-// The video-ad callbacks, from a thread of the host's: stored at once, the box shown on the next frame.
+const char* const kAdAvailableBox = "EngineActivity.showMessageBox(AdColony ad Available,AdColony ad Available";
+const char* const kVideoShownBox = "EngineActivity.showMessageBox(AdColony Video Compelte,AdColony Video Compelte";
+
+// The video-ad callbacks, from a thread of the host's: stored at once, the box
+// shown on the next frame, on the GL thread; after the surface is made again
+// on a new GL thread, the old one is a host thread like any other.
 void expectVideoAdCallbacks(const DriverRun& run) {
     const std::pair<const char*, Calls> segments[] = {
         {"ad available, stored true", {}},
-        {"a frame after the ad report", {"EngineActivity.showMessageBox(AdColony ad Available,AdColony ad Available)"}},
+        {"a frame after the ad report", {kAdAvailableBox + std::string(",on main)")}},
         {"video shown, stored false", {}},
-        {"a frame after the video report",
-         {"EngineActivity.showMessageBox(AdColony Video Compelte,AdColony Video Compelte)"}},
+        {"a frame after the video report", {kVideoShownBox + std::string(",on main)")}},
+        {"video-ad reports after the new surface", {}},
+        {"a frame on the new GL thread",
+         {kAdAvailableBox + std::string(",on GLThread 2)"), kVideoShownBox + std::string(",on GLThread 2)")}},
     };
     for (const auto& [step, calls] : segments) {
         ASSERT_EQ(run.calls.count(step), 1u) << step << "\n" << run.out;
@@ -114,7 +123,8 @@ TEST(GameOnAJvm, TheFullHostSeesTheStartUpCallsInOrderAndTheCallbacksWork) {
     EXPECT_EQ(run.steps, (std::vector<std::string>{"loaded", "started", "frames", "ad available, stored true",
                                                    "a frame after the ad report", "video shown, stored false",
                                                    "a frame after the video report", "callbacks", "surface again",
-                                                   "done"}));
+                                                   "video-ad reports after the new surface",
+                                                   "a frame on the new GL thread", "done"}));
     EXPECT_EQ(run.calls.at("loaded"), Calls{}) << "loading the library calls nothing";
     EXPECT_EQ(run.calls.at("started"), (Calls{
                                            "AnalyticsBridge.setTrackerWithTrackingId(" VQ_TRACKING_ID ")",
@@ -144,6 +154,9 @@ TEST(GameOnAJvm, ABareHostGivesEachFacadesNotFoundBehaviourAndNothingBreaks) {
         << run.err;
     EXPECT_EQ(run.err.find("Failed to find static method of call_multilang"), std::string::npos)
         << "demoClass reports nothing";
+    for (const char* printed : {"NoSuchMethodError", "NoClassDefFoundError", "Exception"})
+        EXPECT_EQ(run.err.find(printed), std::string::npos) << "a missing method was printed: " << printed << "\n"
+                                                            << run.err;
     expectVideoAdCallbacks(run);
     expectOtherCallbacks(run);
 }
@@ -166,4 +179,41 @@ TEST(GameOnAJvm, AHostWhoseMethodsThrowHasEachExceptionClearedAndTheGameGoesOn) 
     EXPECT_EQ(run.err.find("Failed to find static method"), std::string::npos) << "a method that throws was found";
     expectVideoAdCallbacks(run);
     expectOtherCallbacks(run);
+}
+
+namespace {
+
+// The JNI name of a native: "_" in the package is written "_1", "/" becomes "_".
+std::string jniName(const std::string& cls, const std::string& method) {
+    std::string name = "Java_";
+    for (char c : std::string(VQ_JAVA_PACKAGE)) name += c == '_' ? std::string("_1") : std::string(1, c == '/' ? '_' : c);
+    return name + "_" + cls + "_" + method;
+}
+
+}  // namespace
+
+TEST(GameOnAJvm, TheLibraryExportsOnlyJniOnLoadAndTheNativesUnderTheirJniNames) {
+    std::set<std::string> exported;
+    FILE* nm = ::popen("nm -D --defined-only --format=posix '" VQ_LIBRARY "'", "r");
+    ASSERT_NE(nm, nullptr);
+    char line[4096];
+    while (std::fgets(line, sizeof line, nm)) {
+        std::istringstream fields(line);
+        std::string name, type;
+        fields >> name >> type;
+        if (!name.empty()) exported.insert(name);
+    }
+    ASSERT_EQ(::pclose(nm), 0);
+    const std::set<std::string> expected = {
+        "JNI_OnLoad",
+        jniName("EngineRenderer", "nativeInit"),
+        jniName("EngineRenderer", "nativeRender"),
+        jniName("EngineRenderer", "nativeOnPause"),
+        jniName("EngineRenderer", "nativeOnResume"),
+        jniName("NativeBridge", "ScaleMyView"),
+        jniName("NativeBridge", "saveShareCallback"),
+        jniName("NativeBridge", "isAdColonyAdAvailable"),
+        jniName("NativeBridge", "AdColonyVideoShown"),
+    };
+    EXPECT_EQ(exported, expected);
 }

@@ -1,0 +1,210 @@
+#include "levels/SingleLevelForm.h"
+
+#include "app/Globals.h"
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SkeletonNode.h"
+#include "engine/services/AudioEngine.h"
+#include "levels/SingleLevelBannerRoom.h"
+#include "levels/SingleLevelShell.h"
+#include "levels/SingleLevelVoices.h"
+#include "ui/DesignFactors.h"
+#include "ui/HintAnimation.h"
+
+using namespace engine;
+
+namespace single_level {
+namespace {
+
+constexpr float kInstructionDelay = 0.7f;
+constexpr float kCountdownStart = 3.2f;
+constexpr float kSadAfter = 35;
+constexpr float kCompletionDelay = 0.5f;
+constexpr float kHintShown = 2.0f;
+
+}  // namespace
+
+SingleLevelForm::SingleLevelForm(const FormValues& values, const FormData& data)
+    : objects(data.objectCount), values_(values), data_(data) {}
+
+bool SingleLevelForm::init() {
+    if (!Layer::init()) return false;
+    reportScreen(values_.screenName);
+    isTimerAllowed = true;
+    hideMoreButton();
+    setKeypadEnabled(true);
+    setTouchEnabled(false);
+    runAction(Sequence::create({DelayTime::create(kInstructionDelay), CallFunc::create([this] { welcomeSound(); })}));
+
+    objects.build(*this, data_.scene);
+    startAmbience();
+    objects.setUpPairs(pairs, data_.pairs);
+    castMoods();
+
+    if (values_.dividerAt != DividerAt::BeforeMarks) marks.build(*this);
+    schedule(&SingleLevelForm::check_phase_complete);
+    if (values_.dividerAt != DividerAt::AfterCountdownStart) addLevelDivider();
+    if (values_.dividerAt == DividerAt::BeforeMarks) marks.build(*this);
+    hud.buildTimer(*this, values_.timeFont);
+    scheduleOnce(&SingleLevelForm::timer_call, kCountdownStart);
+    if (values_.dividerAt == DividerAt::AfterCountdownStart) addLevelDivider();
+    if (values_.firstIdleDeferred) scheduleOnce(&SingleLevelForm::idleStep, 0);
+    else idleStep();
+    scheduleOnce(&SingleLevelForm::sadStep, kSadAfter);
+    hud.buildPauseButton(*this);
+    hintLayer = HintAnimation::create();
+    addChild(hintLayer, values_.hintLayerZ);
+    hud.buildScore(*this, values_.scoreText);
+    schedule(&SingleLevelForm::score_call);
+    hud.buildHintBadge(*this);
+    schedule(&SingleLevelForm::ScaleMyView);
+    return true;
+}
+
+void SingleLevelForm::castMoods() {
+    const MoodRows& rows = data_.moods;
+    auto copy = [this](const CopyRow& row) { return objects.skeleton(row.object, row.side); };
+    auto stepCast = [&](const MoodStepRows& step) {
+        MoodStepCast cast;
+        for (const CopyRow& row : step.cleared) cast.cleared.push_back({copy(row), row.stopsActions});
+        for (const CopyRow& row : step.resetOnChange) cast.resetOnChange.push_back(copy(row));
+        cast.changeReset = step.changeReset;
+        for (const CopyRow& row : step.bonesEveryStep) cast.bonesEveryStep.push_back(copy(row));
+        return cast;
+    };
+    for (int object : rows.characters)
+        moods.cast.characters.push_back({objects.skeleton(object, Side::Left), objects.skeleton(object, Side::Right)});
+    moods.cast.idle = stepCast(rows.idle);
+    moods.cast.sad = stepCast(rows.sad);
+    moods.cast.rearm = copy(rows.rearm);
+    moods.cast.stopsLastEffect = rows.stopsLastEffect;
+    moods.idleSet = rows.idleSet;
+    moods.sadSet = rows.sadSet;
+}
+
+void SingleLevelForm::addLevelDivider() {
+    DesignFactors f = DesignFactors::current();
+    addDivider(*this, values_.dividerZ, 7 * (values_.dividerWidth == DividerWidth::Mean ? f.mean : f.sx));
+}
+
+void SingleLevelForm::welcomeSound() {
+    AudioEngine::shared().playEffect(values_.instructionVoice);
+    scheduleOnce(&SingleLevelForm::touchEnabling, values_.touchOnDelay);
+}
+
+void SingleLevelForm::touchEnabling(float) { setTouchEnabled(true); }
+
+void SingleLevelForm::timer_call(float) {
+    Countdown::openGate(currentPopup);
+    schedule(&SingleLevelForm::timerFun, 1.0f);
+}
+
+void SingleLevelForm::timerFun(float) {
+    if (!countdown.tick(hud, pairs.allFound())) return;
+    unschedule(&SingleLevelForm::timerFun);
+    failLevel(*this, currentPopup);
+}
+
+void SingleLevelForm::score_call(float) { hud.showScore(pairs.foundCount()); }
+
+void SingleLevelForm::check_phase_complete(float) {
+    if (!pairs.allFound()) return;
+    setTouchEnabled(false);
+    unschedule(&SingleLevelForm::check_phase_complete);
+    scheduleOnce(&SingleLevelForm::LevelComplete, kCompletionDelay);
+}
+
+void SingleLevelForm::LevelComplete(float) { completeLevel(*this, currentPopup); }
+
+void SingleLevelForm::ccTouchesBegan(const TouchSet& touches, Event*) {
+    if (touches.empty()) return;
+    touchPoint = convertTouchToNodeSpace(touches.front());
+    if (values_.wrongMarkHidden == WrongMarkHidden::FirstThing) marks.hideWrong();
+    unschedule(&SingleLevelForm::sadStep);
+    if (moods.sadFlag) idleStep();
+    if (values_.wrongMarkHidden == WrongMarkHidden::AfterMoodReset) marks.hideWrong();
+    switch (hud.buttonAt(touchPoint)) {
+        case HudButton::TimerPlate: return;
+        case HudButton::Hint:
+            AudioEngine::shared().playEffect("Other button.mp3");
+            partical_work_done();
+            return;
+        case HudButton::Pause:
+            // A level's long-running sound does not play on under the pause panel.
+            stopLevelSounds();
+            pauseLevel(*this, currentPopup);
+            return;
+        case HudButton::None: break;
+    }
+    if (values_.wrongMarkHidden == WrongMarkHidden::AtPairTests) marks.hideWrong();
+    if (std::optional<PairHit> hit = pairs.hitAt(touchPoint)) findPair(*hit);
+    else wrongTap();
+}
+
+void SingleLevelForm::ccTouchesMoved(const TouchSet& touches, Event*) {
+    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
+}
+
+void SingleLevelForm::ccTouchesEnded(const TouchSet& touches, Event*) {
+    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
+    scheduleOnce(&SingleLevelForm::sadStep, kSadAfter);
+    log("ccp(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
+}
+
+void SingleLevelForm::findPair(PairHit hit) {
+    pairs.setFound(hit.k);
+    Appreciation();
+    celebrateFind(*this, pairs.pair(hit.k), hit.side, marks);
+}
+
+void SingleLevelForm::wrongTap() {
+    AudioEngine::shared().playEffect("wrong tap.mp3");
+    wrong_Sound();
+    marks.hideFound();
+    marks.flashWrong(touchPoint);
+}
+
+void SingleLevelForm::partical_work_done() {
+    int k = pairs.firstUnfound();
+    if (k == 0) return;
+    particla_work_in_all_game();
+    auto [left, right] = hintPoints(pairs.pair(k));
+    hints.place(left, right);
+    scheduleOnce(&SingleLevelForm::hint_offf, kHintShown);
+}
+
+void SingleLevelForm::particla_work_in_all_game() { hints.create(*this); }
+
+void SingleLevelForm::hint_offf(float) {
+    hintLayer->HideRoundHint();
+    hintLayer->HideRoundHint2();
+}
+
+void SingleLevelForm::Appreciation() { playPraiseVoice(); }
+void SingleLevelForm::wrong_Sound() { playWrongTapVoice(); }
+
+void SingleLevelForm::ScaleMyView(float) { applyBannerRoom(*this); }
+
+void SingleLevelForm::idleStep(float) { afterMoodStep(moods.step(Mood::Idle, [this] { idleStep(); })); }
+void SingleLevelForm::sadStep(float) { afterMoodStep(moods.step(Mood::Sad, [this] { sadStep(); })); }
+
+void SingleLevelForm::afterMoodStep(const MoodEntry& entry) {
+    if (entry.echo <= 0) return;
+    echo_ = entry.sound;
+    // One echo schedule at a time: a pending one keeps its time, and plays the latest sound.
+    scheduleOnce(&SingleLevelForm::echoSound, entry.echo);
+}
+
+void SingleLevelForm::echoSound(float) { moods.lastEffectId = AudioEngine::shared().playEffect(echo_); }
+
+void SingleLevelForm::keyBackClicked() {
+    if (backKey(*this, currentPopup)) stopLevelSounds();
+}
+
+void SingleLevelForm::onExit() {
+    stopLevelSounds();
+    Layer::onExit();
+}
+
+}  // namespace single_level

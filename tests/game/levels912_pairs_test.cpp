@@ -1,0 +1,98 @@
+// The ten pairs of each single-level scene of levels 9 to 12, found from
+// either side: the reveal of the right sprite, the found mark on the tapped
+// sprite, the sparkle on its counterpart and the praise; the wide tap
+// rectangle's reach; and the finds that come to nothing (a found pair again).
+#include "levels912_scenario.h"
+
+using namespace engine;
+using namespace levels912_test;
+
+namespace {
+
+struct SideCase {
+    ClassCase level;
+    bool left;
+};
+
+std::vector<SideCase> bothSides() {
+    std::vector<SideCase> out;
+    for (const ClassCase& c : classCases())
+        for (bool left : {true, false}) out.push_back({c, left});
+    return out;
+}
+
+class Levels912Pairs : public ::testing::TestWithParam<SideCase> {};
+
+TEST_P(Levels912Pairs, EveryPairIsFoundAtItsPlaceAndRevealed) {
+    const ClassCase& c = GetParam().level;
+    bool left = GetParam().left;
+    Level912 s(c);
+    s.until(3.7);
+    for (int k = 1; k <= 10; ++k) {
+        SCOPED_TRACE("pair " + std::to_string(k));
+        const PairCase& p = s.pair(k);
+        Sprite* reveal = s.sprite(p.revealBefore, p.revealAt);
+        ASSERT_NE(reveal, nullptr);
+        EXPECT_EQ(reveal->isVisible(), !p.hiddenBefore);
+        size_t sparkles = s.particles("ToolCompleteParticle.plist").size();
+        s.trace().clear();
+
+        s.tapPair(k, left);
+        s.frames(1);
+        EXPECT_EQ(s.found(), k);
+        EXPECT_TRUE(s.played("object tap sparkle.mp3"));
+        EXPECT_FALSE(s.played("wrong tap.mp3"));
+        EXPECT_TRUE(reveal->isVisible());
+        EXPECT_EQ(reveal->getPictureName(), p.revealAfter);
+        EXPECT_FLOAT_EQ(reveal->getScaleX(), 1);
+        Vec2 mark = (left ? p.markLeft : p.markRight).value_or(s.pairPlace(k, left));
+        EXPECT_TRUE(samePlace(s.foundMark()->getPosition(), mark)) << s.foundMark()->getPosition().x;
+        EXPECT_FLOAT_EQ(s.foundMark()->getScaleX(), 1);
+        std::vector<ParticleSystem*> now = s.particles("ToolCompleteParticle.plist");
+        ASSERT_EQ(now.size(), sparkles + 1);
+        Vec2 counterpart = (left ? p.markRight : p.markLeft).value_or(s.pairPlace(k, !left));
+        EXPECT_TRUE(samePlace(now.back()->getPosition(), counterpart));
+        EXPECT_EQ(now.back()->getZOrder(), single_level::kTopZ);
+        s.up(s.pairPlace(k, left));
+    }
+}
+
+TEST_P(Levels912Pairs, TheFoundMarkShowsForTheClassTimeOnTheTappedSide) {
+    const ClassCase& c = GetParam().level;
+    bool left = GetParam().left;
+    double seconds = left ? c.markLeft : c.markRight;
+    Level912 s(c);
+    s.until(3.7);
+    s.tapPair(1, left);
+    double start = s.now();
+    s.until(start + seconds - 2.0 / 60);
+    EXPECT_GT(s.foundMark()->getScaleX(), 0);
+    s.until(start + seconds + 2.0 / 60);
+    EXPECT_EQ(s.foundMark()->getScaleX(), 0);
+}
+
+TEST_P(Levels912Pairs, AFoundPairTappedAgainIsAWrongTap) {
+    const ClassCase& c = GetParam().level;
+    bool left = GetParam().left;
+    Level912 s(c);
+    s.until(3.7);
+    for (int k = 1; k <= 9; ++k) {  // the tenth find's finger lift would complete the level
+        SCOPED_TRACE("pair " + std::to_string(k));
+        s.tapPair(k, left);
+        s.trace().clear();
+        s.tapPair(k, !left);
+        s.tapPair(k, left);
+        EXPECT_EQ(s.count("wrong tap.mp3"), 2);
+        EXPECT_FALSE(s.played("object tap sparkle.mp3"));
+        EXPECT_EQ(s.found(), k);
+        EXPECT_TRUE(samePlace(s.wrongMark()->getPosition(), s.pairPlace(k, left)));
+        EXPECT_FLOAT_EQ(s.wrongMark()->getScaleX(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Pairs, ::testing::ValuesIn(bothSides()),
+                         [](const ::testing::TestParamInfo<SideCase>& info) {
+                             return info.param.level.name + (info.param.left ? "Left" : "Right");
+                         });
+
+}  // namespace
