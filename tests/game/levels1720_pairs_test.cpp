@@ -67,20 +67,35 @@ std::vector<PairsCase> pairsCases() {
 }
 INSTANTIATE_TEST_SUITE_P(Levels, Levels1720Pairs, ::testing::ValuesIn(pairsCases()), caseName);
 
-// No pair lies under a HUD button, so a tap at a pair's place never reaches the HUD first.
-class Levels1720HudClear : public ::testing::TestWithParam<int> {};
+// The picture sizes keep the pairs apart and the HUD clear: the probe at a pair's place meets that
+// pair alone, no two pairs' boxes meet, and no HUD button's box meets a pair's.
+class Levels1720PairSizes : public ::testing::TestWithParam<PairsCase> {};
 
-TEST_P(Levels1720HudClear, NoPairPlaceIsInsideAHudButton) {
-    LevelRun run(GetParam());
-    const auto& hud = run.level()->hud;
-    for (int i = 0; i < 10; ++i)
-        for (Side side : {Side::Left, Side::Right}) {
-            Vec2 at = pairAt(GetParam(), i, side);
-            for (engine::Sprite* button : {hud.hintButton, hud.timerPlate, hud.pauseButton})
-                EXPECT_FALSE(button->boundingBox().containsPoint(at)) << "pair " << i << " under " << button->getPictureName();
+TEST_P(Levels1720PairSizes, NothingElseIsUnderAPairsPlace) {
+    const PairsCase& c = GetParam();
+    LevelRun run(c.level);
+    LevelProbe* level = run.level();
+    std::vector<engine::Sprite*> buttons = {level->hud.timerPlate, level->hud.pauseButton, level->hud.hintButton};
+    auto& sprites = c.side == Side::Left ? level->leftDiffSprites : level->rightDiffSprites;
+    for (size_t i = 0; i < 10; ++i) {
+        SCOPED_TRACE("pair " + std::to_string(i));
+        level->touchProbe->setPosition(pairAt(c.level, static_cast<int>(i), c.side));
+        engine::Rect probe = level->touchProbe->boundingBox();
+        ASSERT_GT(probe.size.width, 0);
+        for (size_t j = 0; j < 10; ++j) {
+            bool meets = probe.intersectsRect(level->leftDiffSprites[j]->boundingBox()) ||
+                         probe.intersectsRect(level->rightDiffSprites[j]->boundingBox());
+            EXPECT_EQ(meets, i == j) << "pair " << j;
+            if (j != i) {
+                EXPECT_FALSE(sprites[i]->boundingBox().intersectsRect(sprites[j]->boundingBox()))
+                    << "pairs " << i << " and " << j << " cover each other";
+            }
         }
+        for (engine::Sprite* b : buttons)
+            EXPECT_FALSE(b->boundingBox().intersectsRect(sprites[i]->boundingBox())) << b->getPictureName();
+    }
 }
-INSTANTIATE_TEST_SUITE_P(Levels, Levels1720HudClear, ::testing::ValuesIn(kLevels), levelName);
+INSTANTIATE_TEST_SUITE_P(Levels, Levels1720PairSizes, ::testing::ValuesIn(pairsCases()), caseName);
 
 }  // namespace
 }  // namespace levels1720
