@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kDividerZ = 10, kHintLayerZ = 100;
 constexpr float kTouchAfterVoice = 3.0f;
-const Vec2 kMarksAt{903, 197};
+// The marks wait two units right of the levels 5-8 ones.
+constexpr MarkStyle kMarks{{903, 197}, 100, false, true};
 const Vec2 kBurstAt{256, 384};  // the centre of the left picture
 // The HUD's z orders: hint button, timer plate and pause button, score plate, time label, score label.
 constexpr int kButtonZ = 15, kScorePlateZ = 25, kTimeLabelZ = 20, kScoreLabelZ = 30;
@@ -62,7 +63,7 @@ Placement copyRow(const SceneObject& object, Side side) {
 }  // namespace
 
 Levels912Form::Levels912Form(const Levels912Values& values, const Levels912Data& data)
-    : objects(data.objectCount), hudLayout(hudLayoutOf(values)), hud(hudLayout), values_(values), data_(data) {}
+    : objects(data.objectCount), hudLayout(hudLayoutOf(values)), hud(hudLayout), marks(kMarks), values_(values), data_(data) {}
 
 Levels912Form::~Levels912Form() = default;
 
@@ -78,7 +79,7 @@ bool Levels912Form::init() {
     addDivider(*this, kDividerZ, 7 * DesignFactors::current().sx);
     buildPictures();
     setUpPairs();
-    marks.build(*this, kMarksAt);
+    marks.build(*this);
     buildHud();
     return true;
 }

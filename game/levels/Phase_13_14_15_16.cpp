@@ -1,5 +1,6 @@
 #include "levels/Phase_13_14_15_16.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/Globals.h"
@@ -10,12 +11,13 @@ using namespace table_scene;
 
 namespace {
 
-// Praise after a find, drawn by arc4random() % 12; null plays nothing.
-const std::array<const char*, 12> kPraiseVoices = {
-    "amazing.mp3",      "awesome.mp3",         "keep going.mp3",      nullptr,         "keep it up.mp3", "lovely.mp3",
-    "o great.mp3",      "super fast.mp3",      "thats awesome.mp3",   "very inteligent.mp3", "you going great.mp3",
-    "so quick.mp3",
-};
+// The praise voices of the other levels and one more, drawn by arc4random() % 12; null plays nothing.
+const std::array<const char*, 12> kPraiseVoices = [] {
+    std::array<const char*, 12> voices{};
+    std::copy(single_level::kPraiseVoices.begin(), single_level::kPraiseVoices.end(), voices.begin());
+    voices[11] = "so quick.mp3";
+    return voices;
+}();
 
 const SceneValues kValues{
     .screenName = "Velloquins_Phase_13_14_15_16",

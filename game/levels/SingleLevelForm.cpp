@@ -202,9 +202,4 @@ void SingleLevelForm::keyBackClicked() {
     if (backKey(*this, currentPopup)) stopLevelSounds();
 }
 
-void SingleLevelForm::onExit() {
-    stopLevelSounds();
-    Layer::onExit();
-}
-
 }  // namespace single_level

@@ -11,18 +11,12 @@
 
 #include <span>
 
-#include "engine/scene/Layer.h"
-#include "levels/SingleLevelCountdown.h"
-#include "levels/SingleLevelHints.h"
-#include "levels/SingleLevelHud.h"
-#include "levels/SingleLevelMarks.h"
 #include "levels/SingleLevelMoods.h"
 #include "levels/SingleLevelPairs.h"
 #include "levels/SingleLevelScenery.h"
-#include "screens/LevelSceneContract.h"
+#include "levels/SingleLevelScene.h"
 
 class HintAnimation;
-class poping;
 
 namespace single_level {
 
@@ -81,7 +75,7 @@ struct FormData {
     MoodRows moods;
 };
 
-class SingleLevelForm : public engine::Layer, public LevelSceneContract {
+class SingleLevelForm : public LevelScene {
 public:
     // A new scene holding a new layer of level class T.
     template <class T>
@@ -92,12 +86,6 @@ public:
     void ccTouchesMoved(const engine::TouchSet& touches, engine::Event* event) override;
     void ccTouchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
     void keyBackClicked() override;
-    // The level's sounds stop with its scene, whatever road ends it.
-    void onExit() override;
-
-    // As a rule a level keeps no long-running sound.
-    void stopLevelSounds() override {}
-    LevelHudSprites hudSprites() const override { return hud.sprites(); }
 
     void welcomeSound();
     void touchEnabling(float = 0);
@@ -122,16 +110,10 @@ protected:
     // The level's ambient actions, started once its objects are built.
     virtual void startAmbience() {}
 
-    engine::Vec2 touchPoint;
     SceneObjects objects;
     DifferencePairs pairs;
-    LevelHud hud;
-    Countdown countdown;
-    LevelMarks marks;
-    HintParticles hints;
     MoodLoop moods;
     HintAnimation* hintLayer = nullptr;
-    poping* currentPopup = nullptr;
 
 private:
     void castMoods();

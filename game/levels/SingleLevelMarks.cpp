@@ -11,24 +11,14 @@ using namespace engine;
 namespace single_level {
 namespace {
 
-constexpr int kMarkZ = 100;
-
-Sprite* addMark(Layer& level, const char* picture, Vec2 at) {
+Sprite* addMark(Layer& level, const char* picture, const MarkStyle& style) {
     DesignFactors f = DesignFactors::current();
     Sprite* mark = Sprite::create(picture);
-    mark->setPosition(at.x * f.sx, at.y * f.sy);
+    mark->setPosition(style.waitAt.x * f.sx, style.waitAt.y * f.sy);
     mark->setScale(f.sx, f.sy);
-    level.addChild(mark, kMarkZ);
-    mark->setScale(0);
+    level.addChild(mark, style.z);
+    if (style.waitAtScaleZero) mark->setScale(0);
     return mark;
-}
-
-// Stops the mark's flash and runs a new one: at once to the point at full size, then gone.
-void flash(Sprite* mark, Vec2 at, float seconds) {
-    float mean = DesignFactors::current().mean;
-    mark->stopAllActions();
-    mark->runAction(Sequence::create({ScaleTo::create(0, 0), MoveTo::create(0, at), ScaleTo::create(0, mean),
-                                      DelayTime::create(seconds), ScaleTo::create(0, 0)}));
 }
 
 void hide(Sprite* mark) {
@@ -38,9 +28,25 @@ void hide(Sprite* mark) {
 
 }  // namespace
 
-void LevelMarks::build(Layer& level, Vec2 at) {
-    foundMark = addMark(level, "General_right.png", at);
-    wrongMark = addMark(level, "General_close.png", at);
+void LevelMarks::build(Layer& level) {
+    if (style_->wrongFirst) wrongMark = addMark(level, "General_close.png", *style_);
+    foundMark = addMark(level, "General_right.png", *style_);
+    if (!style_->wrongFirst) wrongMark = addMark(level, "General_close.png", *style_);
+}
+
+// Stops the mark's flash and runs a new one: at once to the point at full size, then gone; or at
+// the point at full opacity, fading out.
+void LevelMarks::flash(Sprite* mark, Vec2 at, float seconds) const {
+    mark->stopAllActions();
+    if (style_->fadeSeconds > 0) {
+        mark->setOpacity(255);
+        mark->runAction(FadeOut::create(style_->fadeSeconds));
+        mark->setPosition(at);
+        return;
+    }
+    float mean = DesignFactors::current().mean;
+    mark->runAction(Sequence::create({ScaleTo::create(0, 0), MoveTo::create(0, at), ScaleTo::create(0, mean),
+                                      DelayTime::create(seconds), ScaleTo::create(0, 0)}));
 }
 
 void LevelMarks::flashFound(Vec2 at, float seconds) { flash(foundMark, at, seconds); }

@@ -231,7 +231,7 @@ void TableScene::applyChange(const Change& change) {
     if (change.show) node->setVisible(true);
     if (change.z != kKeep) node->setZOrder(change.z);
     if (change.opacity != kKeep) node->setOpacity(static_cast<uint8_t>(change.opacity));
-    if (change.scale != kKeep) node->setScale(change.scale * f.sx, change.scale * f.sy);
+    if (change.scale != static_cast<float>(kKeep)) node->setScale(change.scale * f.sx, change.scale * f.sy);
     if (change.move) node->setPosition(placed(change.to));
     auto* sprite = dynamic_cast<Sprite*>(node);
     if (sprite && change.texture) sprite->setTexture(change.texture);

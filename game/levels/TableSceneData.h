@@ -11,6 +11,7 @@
 //   for (const table_scene::BuildStep& step : block->steps) ...
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "engine/core/Geometry.h"
@@ -22,8 +23,8 @@ using engine::Vec2;
 constexpr int kPairs = 10;
 // Right-picture twins of table entries stand this far right of their left-picture objects.
 inline constexpr float kRightOffset = 512;
-// A Change field left at this value changes nothing.
-inline constexpr int kKeep = -1;
+// A Change field left at this value changes nothing (z orders below 0 are real values).
+inline constexpr int kKeep = std::numeric_limits<int>::min();
 
 enum class Side { Left, Right };
 
@@ -57,7 +58,7 @@ struct Change {
     int opacity = kKeep;
     bool hide = false;
     bool show = false;
-    float scale = kKeep;            // times the design factors (sx, sy)
+    float scale = static_cast<float>(kKeep);  // times the design factors (sx, sy)
     const char* texture = nullptr;  // a texture change that keeps the sprite's size
     bool move = false;              // to `to`, at once
     Vec2 to{};                      // design point

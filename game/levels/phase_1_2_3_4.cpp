@@ -31,8 +31,10 @@ const single_level::HudLayout kHudLayout{
     .pauseBeforeHint = true,
 };
 
+// The marks wait off the screen at full size; a flash puts one at the touch and fades it out in 1 s.
+const single_level::MarkStyle kMarkStyle{{6456, 5646}, 120, true, false, 1.0f};
+
 const char* const kHudFont = "Arial Rounded MT Bold";
-const Vec2 kMarksParkedAt{6456, 5646};
 const Vec2 kProbeAt{768, 384};
 const Vec2 kLeftBackgroundAt{255, 383};
 const Vec2 kRightBackgroundAt{768, 384};
@@ -68,7 +70,7 @@ Scene* phase_1_2_3_4::scene() {
 
 phase_1_2_3_4* phase_1_2_3_4::create() { return createWithInit<phase_1_2_3_4>(); }
 
-phase_1_2_3_4::phase_1_2_3_4() : hud(kHudLayout) {}
+phase_1_2_3_4::phase_1_2_3_4() : LevelScene(kHudLayout, kMarkStyle) {}
 
 phase_1_2_3_4::~phase_1_2_3_4() = default;
 
@@ -94,15 +96,7 @@ bool phase_1_2_3_4::init() {
     hint = HintAnimation::create();
     addChild(hint, 20);
 
-    auto mark = [&](const char* picture) {
-        Sprite* sprite = Sprite::create(picture);
-        sprite->setScale(f.sx, f.sy);
-        sprite->setPosition(placed(kMarksParkedAt));
-        addChild(sprite, 120);
-        return sprite;
-    };
-    wrongMark = mark("General_close.png");
-    foundMark = mark("General_right.png");
+    marks.build(*this);
 
     // Invisible, but its box is the tap area of the pair test.
     touchProbe = Sprite::create("close.png");
@@ -290,9 +284,4 @@ void phase_1_2_3_4::keyBackClicked() {
 void phase_1_2_3_4::stopLevelSounds() {
     if (snoreEffectId) AudioEngine::shared().stopEffect(snoreEffectId);
     snoreEffectId = 0;
-}
-
-void phase_1_2_3_4::onExit() {
-    stopLevelSounds();
-    Layer::onExit();
 }

@@ -17,13 +17,9 @@
 #include <array>
 #include <string>
 
-#include "engine/scene/Layer.h"
 #include "engine/services/AudioBackend.h"
-#include "levels/SingleLevelCountdown.h"
-#include "levels/SingleLevelHints.h"
-#include "levels/SingleLevelHud.h"
+#include "levels/SingleLevelScene.h"
 #include "levels/phase_1_2_3_4_Tables.h"
-#include "screens/LevelSceneContract.h"
 
 namespace engine {
 class ParticleSystem;
@@ -33,7 +29,7 @@ class Sprite;
 
 class poping;
 
-class phase_1_2_3_4 : public engine::Layer, public LevelSceneContract {
+class phase_1_2_3_4 : public single_level::LevelScene {
 public:
     static constexpr int kPairs = 10;
     static constexpr int kMaxScenery = 20;
@@ -49,12 +45,9 @@ public:
     void ccTouchesMoved(const engine::TouchSet& touches, engine::Event* event) override;
     void ccTouchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
     void keyBackClicked() override;
-    // Also stops the level's looping sound, whatever route ends the scene.
-    void onExit() override;
 
-    // Stops level 2's looping snore (nothing to stop in the other levels).
+    // Stops level 2's looping snore (nothing to stop in the other levels); also when the scene ends.
     void stopLevelSounds() override;
-    LevelHudSprites hudSprites() const override { return hud.sprites(); }
 
     // Schedule and action targets of the frame.
     void instructionSound(float dt);
@@ -134,7 +127,6 @@ protected:
     int levelNumber = 0;
     std::array<int, kPairs> foundFlags{};
     int foundCount = 0;
-    engine::Vec2 touchPoint;
     std::array<std::string, kMaxScenery> sceneryImages;
     std::array<engine::Vec2, kMaxScenery> sceneryPositions{};
     int sceneryCount = 0;
@@ -148,17 +140,11 @@ protected:
     PairSprites leftDiffSprites{};
     PairSprites rightDiffSprites{};
 
-    single_level::LevelHud hud;
-    single_level::Countdown countdown;
-    single_level::HintParticles hints;
     engine::Sprite* touchProbe = nullptr;
-    engine::Sprite* foundMark = nullptr;
-    engine::Sprite* wrongMark = nullptr;
 
     engine::ParticleSystem* sparkleParticle = nullptr;
     engine::ParticleSystem* completeParticle = nullptr;
 
-    poping* currentPopup = nullptr;  // the latest popup; null once the back key removed it
     poping* pausePopup = nullptr;    // the latest pause popup while it is the current one
     int sadFlag = 0;
     engine::EffectId snoreEffectId = 0;

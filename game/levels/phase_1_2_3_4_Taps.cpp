@@ -24,16 +24,7 @@ const char* const kFindSound = "object tap sparkle.mp3";
 const char* const kWrongSound = "wrong tap.mp3";
 const char* const kCompleteSound = "particle 1.mp3";
 const char* const kIdleAnimation = "front_look_idle";
-constexpr float kMarkFade = 1.0f;
 constexpr float kHintShown = 3.0f;
-
-// Shows a mark at `point` at full opacity and fades it out.
-void flashMark(Sprite* mark, Vec2 point) {
-    mark->stopAllActions();
-    mark->setOpacity(255);
-    mark->runAction(FadeOut::create(kMarkFade));
-    mark->setPosition(point);
-}
 
 }  // namespace
 
@@ -109,14 +100,14 @@ void phase_1_2_3_4::findPair(int pair) {
     DesignFactors f = DesignFactors::current();
     sparkleParticle->setPosition({at.x * f.sx, at.y * f.sy});
 
-    flashMark(foundMark, touchPoint);
+    marks.flashFound(touchPoint, 0);
     if (foundCount == kPairs) completeLevel();
 }
 
 void phase_1_2_3_4::wrongTap() {
     AudioEngine::shared().playEffect(kWrongSound);
     wrong_Sound();
-    flashMark(wrongMark, touchPoint);
+    marks.flashWrong(touchPoint);
 }
 
 void phase_1_2_3_4::completeLevel() {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -178,13 +179,16 @@ struct ChildGuard {
 
 // A writer killed (SIGKILL) at random points of a loop of flushes: what it
 // flushed before is there, the file always reads as a whole store, and both
-// values of a flush come from the same flush.
+// values of a flush come from the same flush. VQ_STORE_KILL_ROUNDS sets the
+// number of rounds (40 by default; the long run outside CI takes 1,000).
 TEST(UserDefault, AWriterKilledMidFlushLosesNothingItFlushed) {
     ScratchFolder dir;
     const std::string path = dir.file("UserDefault.xml");
     const std::string payload(256 * 1024, 'x');  // makes each write long enough to be cut
+    const char* roundsSetting = std::getenv("VQ_STORE_KILL_ROUNDS");
+    const int rounds = roundsSetting ? std::atoi(roundsSetting) : 40;
     int expectAtLeast = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         pid_t child = ::fork();

@@ -33,12 +33,13 @@ struct PairCase {
     bool hiddenBefore = true; // false: visible all along (a changed object, or one waiting at scale 0)
 };
 
-// Where a level's HUD column stands (design units).
+// Where a level's HUD column stands (design units), and the z of its four sprites.
 struct HudPlaces {
-    Vec2 hintButton, timerPlate, pauseButton, timeLabel, scoreLabel;
+    Vec2 hintButton, timerPlate, pauseButton, scorePlate, timeLabel, scoreLabel;
+    std::array<int, 4> z;  // hint button, timer plate, pause button, score plate
 };
-const HudPlaces kTableHud{{511, 654}, {511, 725}, {511, 583}, {511, 725}, {512, 510}};
-const HudPlaces kSingleHud{{511, 660}, {511, 734}, {511, 585}, {512, 734}, {512, 510}};
+const HudPlaces kTableHud{{511, 654}, {511, 725}, {511, 583}, {511, 512}, {511, 725}, {512, 510}, {110, 110, 110, 120}};
+const HudPlaces kSingleHud{{511, 660}, {511, 734}, {511, 585}, {511, 512}, {512, 734}, {512, 510}, {25, 25, 25, 25}};
 
 struct LevelCase {
     std::string name;        // the class, or "Level<n>" for the levels of the table-driven scene
@@ -55,6 +56,8 @@ struct LevelCase {
     Vec2 nowhere{300, 30};       // no pair, no button
     std::string className{};     // the level layer's class; empty: `name`
     bool tableDriven = false;    // levels 1-4
+    std::string completionSound = "aha you found out all objects.mp3";
+    std::vector<Vec2> switches{};  // other places a tap does something at (level 3's light switches)
 
     const std::string& layerClass() const { return className.empty() ? name : className; }
 };
@@ -78,6 +81,9 @@ inline LevelCase tableLevel(int level, const char* voice) {
     c.nowhere = {256, 20};
     c.className = "phase_1_2_3_4";
     c.tableDriven = true;
+    c.completionSound = "particle 1.mp3";
+    // The light switches: level 3's own, but a tap there must do nothing in the other levels.
+    c.switches = {{251, 708}, {763, 708}};
     return c;
 }
 

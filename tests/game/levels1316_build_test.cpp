@@ -266,3 +266,77 @@ TEST(NoBlock1316, ALevelWithNoBlockCountsDownAndTakesTapsSafely) {
 
 }  // namespace
 }  // namespace levels1316
+
+namespace levels1316 {
+namespace {
+
+// The change rows a level block may give, on a block of the test's own: a z below 0 (still
+// pictures behind the background), a frame animation repeated for ever, a hidden ambient copy
+// shown and one moved by a find.
+const table_scene::SceneryRow kOneRow[] = {{"Z.png", {100, 100}}, {"Z.png", {200, 100}}};
+const char* const kFrames[] = {"HD_Phase_13_Oven.png", "HD_Phase_13_Oven1.png"};
+const table_scene::Change kChanges[] = {
+    {.target = table_scene::Target::LeftScenery, .row = 0, .z = -1},
+    {.target = table_scene::Target::RightScenery, .row = 0, .z = -3},
+    {.target = table_scene::Target::LeftScenery, .row = 1, .frames = kFrames, .frameSeconds = 0.5f},
+};
+const table_scene::DiffRow kFar[10] = {
+    {"Z.png", {-300, -300}, RightCopy::Missing}, {"Z.png", {-300, -400}, RightCopy::Missing},
+    {"Z.png", {-300, -500}, RightCopy::Missing}, {"Z.png", {-300, -600}, RightCopy::Missing},
+    {"Z.png", {-300, -700}, RightCopy::Missing}, {"Z.png", {-400, -300}, RightCopy::Missing},
+    {"Z.png", {-400, -400}, RightCopy::Missing}, {"Z.png", {-400, -500}, RightCopy::Missing},
+    {"Z.png", {-400, -600}, RightCopy::Missing}, {"Z.png", {-400, -700}, RightCopy::Missing},
+};
+const table_scene::BuildStep kChangeSteps[] = {
+    {.what = table_scene::Build::LeftScenery},
+    {.what = table_scene::Build::RightScenery},
+    {.what = table_scene::Build::LeftDiffs},
+    {.what = table_scene::Build::RightDiffs},
+    {.what = table_scene::Build::Changes, .changes = kChanges},
+};
+const LevelBlock kChangeBlock{
+    .instructionVoice = "can you spot the differnce in both the pictures.mp3",
+    .background = {},
+    .characters = {},
+    .ambient = {},
+    .scenery = kOneRow,
+    .diffs = kFar,
+    .steps = kChangeSteps,
+};
+
+TEST(Changes1316, ZBelowZeroAndAFrameAnimationRepeatedForEver) {
+    LevelRun run(16, {}, &kChangeBlock);
+    LevelProbe* l = run.level();
+    EXPECT_EQ(l->leftScenery[0]->getZOrder(), -1);
+    EXPECT_EQ(l->rightScenery[0]->getZOrder(), -3);
+    EXPECT_EQ(l->leftScenery[1]->getZOrder(), 0);
+    EXPECT_EQ(l->leftScenery[1]->getPictureName(), "Z.png") << "the first frame comes with the first step";
+    std::vector<std::string> shown;
+    for (double t = 0.25; t < 3; t += 0.5) {
+        run.until(t);
+        shown.push_back(l->leftScenery[1]->getPictureName());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"HD_Phase_13_Oven.png", "HD_Phase_13_Oven1.png",
+                                               "HD_Phase_13_Oven.png", "HD_Phase_13_Oven1.png",
+                                               "HD_Phase_13_Oven.png", "HD_Phase_13_Oven1.png"}));
+    EXPECT_EQ(l->rightScenery[1]->getPictureName(), "Z.png") << "a change acts on its one node";
+}
+
+}  // namespace
+}  // namespace levels1316
+
+namespace levels1316 {
+namespace {
+
+TEST(LevelChoice1316, AnyOtherPageNumberPlaysLevel13) {
+    for (int page : {0, 12, 17, -5}) {
+        SCOPED_TRACE(page);
+        LevelRun run(page);
+        EXPECT_EQ(run.level()->levelNumber, 0);
+        EXPECT_EQ(run.level()->block, Phase_13_14_15_16_data::blockOf(13));
+        EXPECT_EQ(run.level()->leftBackground->getPictureName(), "HD_Phase_13_bg.png");
+    }
+}
+
+}  // namespace
+}  // namespace levels1316

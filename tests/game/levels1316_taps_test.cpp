@@ -167,3 +167,44 @@ TEST(HintsAllFound1316, WithEveryPairFoundAHintPlaysOnlyItsButtonSound) {
 
 }  // namespace
 }  // namespace levels1316
+
+namespace levels1316 {
+namespace {
+
+// What a find changes besides its pair's right sprite.
+TEST(Reveals1316, Level13sStandAndSprayAndLevel14sSprayMove) {
+    {
+        LevelRun run(13);
+        run.until(4.1);
+        LevelProbe* l = run.level();
+        EXPECT_EQ(l->rightScenery[1]->getPictureName(), "HD_Phase_13_Stand1.png");
+        run.tap({700, 386});  // the empty place of the stand part in the right picture
+        ASSERT_EQ(l->foundFlags[4], 2);
+        EXPECT_EQ(l->rightScenery[1]->getPictureName(), "HD_Phase_13_Stand.png");
+        EXPECT_EQ(l->rightScenery[1]->getContentSize(), l->leftScenery[1]->getContentSize());
+        EXPECT_FALSE(l->leftDiffSprites[4]->isVisible());
+        EXPECT_FALSE(l->rightDiffSprites[4]->isVisible()) << "nothing else becomes visible";
+        EXPECT_EQ(l->sparkleParticle->getPosition(), Vec2(188, 386)) << "in the left picture";
+
+        EXPECT_TRUE(l->sprayParticleLeft->isVisible());
+        EXPECT_FALSE(l->sprayParticleRight->isVisible());
+        run.tapPair(7, Side::Left);
+        EXPECT_TRUE(l->rightDiffSprites[7]->isVisible());
+        EXPECT_TRUE(l->sprayParticleRight->isVisible()) << "the right tap and its spray appear together";
+    }
+    LevelRun run(14);
+    run.until(4.1);
+    LevelProbe* l = run.level();
+    EXPECT_EQ(l->sprayParticleRight->getPosition(), Vec2(629, 417));
+    run.tapPair(2, Side::Right);
+    ASSERT_EQ(l->foundFlags[2], 2);
+    EXPECT_EQ(l->rightDiffSprites[2]->getPictureName(), "HD_Phase_14_Botel.png");
+    EXPECT_EQ(l->sprayParticleRight->getPosition(), Vec2(630, 415)) << "at once, at its twin place";
+    EXPECT_EQ(l->sprayParticleRight->numberOfRunningActions(), 0u);
+    run.tapPair(7, Side::Left);
+    EXPECT_TRUE(l->rightDiffSprites[7]->isVisible());
+    EXPECT_EQ(l->rightDiffSprites[7]->getOpacity(), 150) << "the cake stays at 150 when shown";
+}
+
+}  // namespace
+}  // namespace levels1316

@@ -39,7 +39,6 @@ public:
     using phase_1_2_3_4::diffPositions;
     using phase_1_2_3_4::foundCount;
     using phase_1_2_3_4::foundFlags;
-    using phase_1_2_3_4::foundMark;
     using phase_1_2_3_4::leftCharacter;
     using phase_1_2_3_4::leftDiffSprites;
     using phase_1_2_3_4::leftGlowState;
@@ -53,7 +52,6 @@ public:
     using phase_1_2_3_4::snoreEffectId;
     using phase_1_2_3_4::sparkleParticle;
     using phase_1_2_3_4::touchProbe;
-    using phase_1_2_3_4::wrongMark;
     using phase_1_2_3_4::completeParticle;
     // The level kit's pieces under the names the tests use.
     Sprite*& hintButton = hud.hintButton;
@@ -65,6 +63,8 @@ public:
     int& secondsLeft = countdown.secondsLeft;
     ParticleSystem*& hintParticleLeft = hints.hintParticleLeft;
     ParticleSystem*& hintParticleRight = hints.hintParticleRight;
+    Sprite*& foundMark = marks.foundMark;
+    Sprite*& wrongMark = marks.wrongMark;
 };
 
 inline const LevelTables& tablesOf(int level) { return *phase_1_2_3_4_data::tablesOf(level); }

@@ -1,5 +1,6 @@
 // Pause, the back key and the routes out of the levels 1-4 scene through its
-// popup, with the mends: the back key with no popup to remove changes nothing
+// popup (the pause panel and the back key's two steps as every level has them
+// are in levels_popup_test.cpp), with the mends: the back key with no popup to remove changes nothing
 // (and the popup pointer is never left dangling), a second pause press before
 // the first panel covers the button opens no second panel, a completed level
 // never runs out of time, and the hint layer's global is cleared with its scene.
@@ -22,42 +23,6 @@ bool leavesInTheNextFrame() {
 
 class PauseAndBack : public LevelTest, public ::testing::WithParamInterface<int> {};
 std::string levelName(const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); }
-
-TEST_P(PauseAndBack, PauseHoldsTheCountdownAndTheBackKeyTakesThePanelAwayThenLeaves) {
-    startPlaying(GetParam());
-    runUntil(10.0);
-    size_t before = effectCount();
-    tap(kPauseButton);
-    ASSERT_NE(level->currentPopup, nullptr);
-    poping* popup = level->currentPopup;
-    EXPECT_TRUE(hasChild(level, popup));
-    EXPECT_EQ(popup->getZOrder(), 500);
-    EXPECT_TRUE(mang_push_but);
-    EXPECT_FALSE(isTimerAllowed);
-    EXPECT_EQ(effectsSince(before), std::vector<std::string>{"Other button.mp3"});
-    runUntil(11.5);
-    EXPECT_EQ(shownPanel(popup), Panel::Pause);
-    std::string held = level->timeLabel->getString();
-    EXPECT_EQ(held, "53");
-    runUntil(30.0);
-    EXPECT_EQ(level->timeLabel->getString(), held);
-
-    back();
-    EXPECT_FALSE(mang_push_but);
-    EXPECT_TRUE(isTimerAllowed);
-    EXPECT_EQ(level->currentPopup, nullptr);
-    EXPECT_TRUE(popupsOf(level).empty());
-    runUntil(31.0);
-    EXPECT_EQ(level->timeLabel->getString(), "52") << "the countdown goes on from the value it showed";
-
-    back();
-    EXPECT_FALSE(level->isTouchEnabled());
-    EXPECT_TRUE(leavesInTheNextFrame());
-    runUntil(33.0);
-    ASSERT_NE(runningLayer(), nullptr);
-    EXPECT_EQ(runningLayer()->className(), "Level_Selection");
-    EXPECT_EQ(hint, nullptr) << "the hint layer went with its scene";
-}
 
 TEST_P(PauseAndBack, TheBackKeyLeavesAtOnceWhileTouchIsStillOff) {
     start(GetParam());

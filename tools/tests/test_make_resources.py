@@ -168,6 +168,30 @@ class Regeneration(unittest.TestCase):
                 self.assertEqual(img.size, (9, 9))
 
 
+class SharedSkeletons(unittest.TestCase):
+    def test_animations_entries_join_the_skeleton_another_manifest_names(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            folder = os.path.join(tmp, "manifest")
+            os.mkdir(folder)
+            entries = {
+                "a.json": [{"name": "boy.json", "kind": "skeleton", "size": [8, 8], "animations": ["idle"]}],
+                "b.json": [{"name": "boy.json", "kind": "animations", "animations": ["idle", "wave"]}],
+                "c.json": [{"name": "boy.json", "kind": "animations", "animations": [{"name": "nap", "duration": 2}]}],
+            }
+            for name, files in entries.items():
+                with open(os.path.join(folder, name), "w") as f:
+                    json.dump({"files": files}, f)
+            out = os.path.join(tmp, "resources")
+            rc, _, err = run("--manifest", folder, "--out", out)
+            self.assertEqual(rc, 0, err)
+            with open(os.path.join(out, "boy.json")) as f:
+                skel = json.load(f)
+            self.assertEqual(set(skel["animations"]), {"idle", "wave", "nap"})
+            for timeline in skel["animations"]["nap"]["bones"].values():
+                self.assertEqual(timeline["rotate"][-1]["time"], 2)
+            self.assertFalse(os.path.exists(os.path.join(out, "boy.json.animations")))
+
+
 class ManifestErrors(unittest.TestCase):
     def test_malformed_manifests_fail_without_a_stamp(self):
         picture = {"kind": "picture", "size": [8, 8]}
@@ -190,6 +214,9 @@ class ManifestErrors(unittest.TestCase):
                                                 "animations": ["a"], "bones": ["b", "b"]}]),
                 ("skeleton slot on an unknown bone", [{"name": "g.json", "kind": "skeleton", "size": [8, 8],
                                                        "animations": ["a"], "slots": [{"name": "s", "bone": "nope"}]}]),
+                ("animations for no skeleton", [{"name": "g.json", "kind": "animations", "animations": ["a"]}]),
+                ("animations without names", [{"name": "g.json", "kind": "skeleton", "size": [8, 8], "animations": ["a"]},
+                                              {"name": "g.json", "kind": "animations", "animations": []}]),
                 ("missing font source", [{"name": "f.ttf", "kind": "font", "source": "NoSuchFont.ttf"}]),
             ]
             for i, (label, files) in enumerate(cases):

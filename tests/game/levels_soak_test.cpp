@@ -1,4 +1,4 @@
-// A soak of each of levels 5 to 8: a seeded random stream of 10,000 taps,
+// A soak of each level, 1 to 8: a seeded random stream of 10,000 taps,
 // drags and back keys, with time passing between them, played through the
 // touch and keypad dispatch of the real game. Whenever the stream has left
 // the level (back key, menu), a new scene of the level is started, so builds,
@@ -11,26 +11,33 @@
 #include <cstdio>
 #include <random>
 
-#include "levels58_scenario.h"
+#include "level_scenario.h"
 #include "support/Frames.h"
 
 using namespace engine;
-using namespace levels58_test;
+using namespace level_test;
 using testsupport::frames;
 
 namespace {
 
 constexpr int kEvents = 10000;
-// A level scene holds 80 to 100 nodes; each popup adds about 60, each hint two particle systems and
+// A level scene holds 65 to 100 nodes; each popup adds about 60, each hint two particle systems and
 // each find a sparkle while the scene lives, and a round fade holds two scenes for 1.5 s.
 constexpr int64_t kNodeBound = 1000;
 
-const Vec2 kButtons[] = {
-    {511, 660}, {511, 734}, {511, 585},              // hint, timer plate, pause
+const Vec2 kPanelButtons[] = {
     {730, 350}, {520, 452}, {310, 350}, {520, 236},  // pause panel: replay, resume, menu, music
     {366, 371}, {655, 371},                          // failed panel: replay, menu
     {313, 371}, {713, 371},                          // completed panel: replay, menu (not share)
 };
+
+// The HUD buttons, the panels' buttons and the level's own.
+std::vector<Vec2> buttonsOf(const LevelCase& c) {
+    std::vector<Vec2> out{c.hud.hintButton, c.hud.timerPlate, c.hud.pauseButton};
+    out.insert(out.end(), std::begin(kPanelButtons), std::end(kPanelButtons));
+    out.insert(out.end(), c.switches.begin(), c.switches.end());
+    return out;
+}
 
 class SoakTest : public ::testing::TestWithParam<LevelCase> {
 protected:
@@ -46,7 +53,8 @@ protected:
             return {at.x + jitter(12), at.y + jitter(12)};
         }
         if (pick < 60) {
-            Vec2 at = kButtons[uniform(0, static_cast<int>(std::size(kButtons)) - 1)];
+            std::vector<Vec2> buttons = buttonsOf(c);
+            Vec2 at = buttons[static_cast<size_t>(uniform(0, static_cast<int>(buttons.size()) - 1))];
             return {at.x + jitter(8), at.y + jitter(8)};
         }
         return {static_cast<float>(uniform(-20, 1044)), static_cast<float>(uniform(-20, 788))};
@@ -65,7 +73,7 @@ protected:
     int stayOnTheLevel(const LevelCase& c) {
         if (Director::shared().isTransitionRunning()) return 0;
         Scene* running = Director::shared().getRunningScene();
-        if (running && !running->getChildren().empty() && running->getChildren().front()->className() == c.name)
+        if (running && !running->getChildren().empty() && running->getChildren().front()->className() == c.layerClass())
             return 0;
         Which_Page = c.level;
         Director::shared().replaceScene(c.scene());
@@ -110,11 +118,14 @@ TEST_P(SoakTest, TenThousandRandomTapsDragsAndBackKeys) {
             ASSERT_LE(Node::liveCount(), kNodeBound) << "at event " << event;
             restarts += stayOnTheLevel(c);
         }
-        completions = static_cast<int>(s.started("aha you found out all objects.mp3").size());
+        completions = static_cast<int>(s.started(c.completionSound).size());
         for (const Json& e : s.trace().ofKind("log")) popups += e["text"] == "popup pause Open";
         Director::shared().reset();
         EXPECT_EQ(Node::liveCount(), 0) << "nodes left over once the level is gone";
+        EXPECT_EQ(hint, nullptr) << "the hint layer pointer outlived its scene";
     }
+    RecordProperty("restarts", restarts);
+    RecordProperty("most_nodes", static_cast<int>(most));
     EXPECT_GT(restarts, 10) << "the stream hardly left the level";
     EXPECT_GT(completions, 0) << "no level was completed";
     EXPECT_GT(taps, 6000);
@@ -124,4 +135,4 @@ TEST_P(SoakTest, TenThousandRandomTapsDragsAndBackKeys) {
                 c.name.c_str(), taps, drags, backs, restarts, completions, popups, static_cast<long long>(most));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels58, SoakTest, ::testing::ValuesIn(levelCases()), LevelName());
+INSTANTIATE_TEST_SUITE_P(Levels, SoakTest, ::testing::ValuesIn(allLevelCases()), LevelName());

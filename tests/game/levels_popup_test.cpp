@@ -1,14 +1,17 @@
-// Levels 5 to 8 with their popup: the pause panel stops the countdown (also
-// when it opens before the countdown starts), the back key removes the pause
-// popup and then leaves, the back key after a replay from the pause panel
-// finds no popup and changes nothing, level 8's dance sound stops whichever
-// way the scene ends, and the banner room.
+// Every level with its popup: the pause panel stops the countdown (in level 5
+// also when it opens before the countdown starts), the back key removes the
+// pause popup and then leaves, the banner room, and the four HUD sprites the
+// levels hand the popup. In levels 5 to 8 the back key after a replay from
+// the pause panel finds no popup and changes nothing, and level 8's dance
+// sound stops whichever way the scene ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/BannerRoom.h"
 #include "levels58_scenario.h"
+#include "ui/HintAnimation.h"
 
 using namespace engine;
 using namespace levels58_test;
@@ -16,11 +19,11 @@ using namespace levels58_test;
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-const Vec2 kPauseButton{511, 585};
 const Vec2 kResume{520, 452}, kPauseReplay{730, 350};
 const Vec2 kCompletedReplay{313, 371}, kCompletedMenu{713, 371};
 
 class PopupTest : public ::testing::TestWithParam<LevelCase> {};
+class ReplayTest : public ::testing::TestWithParam<LevelCase> {};
 
 }  // namespace
 
@@ -29,11 +32,13 @@ TEST_P(PopupTest, TheCountdownNeverRunsUnderThePausePanel) {
     LevelScenario s(c);
     // As early as touch allows: in level 5 before the countdown has started (3.2 s).
     s.until(c.touchFrom);
-    s.tap(kPauseButton);
+    s.trace().clear();
+    s.tap(c.hud.pauseButton);
     ASSERT_EQ(s.popups().size(), 1u);
+    EXPECT_EQ(s.popups()[0]->getZOrder(), 500);
     EXPECT_TRUE(mang_push_but);
     EXPECT_FALSE(isTimerAllowed);
-    EXPECT_TRUE(s.played("Other button.mp3"));
+    EXPECT_EQ(s.effects(), std::vector<std::string>{"Other button.mp3"});
     s.until(10);
     EXPECT_EQ(shownPanel(s.popups()[0]), 0);
     EXPECT_EQ(s.timeLabel()->getString(), "60");
@@ -41,7 +46,11 @@ TEST_P(PopupTest, TheCountdownNeverRunsUnderThePausePanel) {
 
     s.tap(kResume);
     EXPECT_TRUE(isTimerAllowed);
-    s.until(10.2);
+    // The countdown keeps its second: its next step after the resume.
+    double nextStep = c.countdownFrom + std::ceil(s.now() - c.countdownFrom);
+    s.until(nextStep - kFrame);
+    EXPECT_EQ(s.timeLabel()->getString(), "60");
+    s.until(nextStep);
     EXPECT_EQ(s.timeLabel()->getString(), "59") << "it counts again from the resume";
 }
 
@@ -49,9 +58,11 @@ TEST_P(PopupTest, TheBackKeyRemovesThePausePopupThenLeaves) {
     const LevelCase& c = GetParam();
     LevelScenario s(c);
     s.until(c.touchFrom + 1);
-    s.tap(kPauseButton);
+    s.tap(c.hud.pauseButton);
     s.until(c.touchFrom + 2.5);
     std::string shown = s.timeLabel()->getString();
+    s.until(30);
+    EXPECT_EQ(s.timeLabel()->getString(), shown) << "the countdown ran under the pause panel";
     size_t scenes = s.game().scenes().size();
 
     s.back();
@@ -59,8 +70,9 @@ TEST_P(PopupTest, TheBackKeyRemovesThePausePopupThenLeaves) {
     EXPECT_FALSE(mang_push_but);
     EXPECT_TRUE(isTimerAllowed);
     EXPECT_TRUE(s.game().logged("popu proble=0"));
-    s.until(c.touchFrom + 3.6);
-    EXPECT_NE(s.timeLabel()->getString(), shown) << "the countdown goes on at once";
+    s.until(31.01);
+    EXPECT_EQ(s.timeLabel()->getString(), std::to_string(std::stoi(shown) - 1))
+        << "the countdown goes on at once from the value it showed";
     EXPECT_EQ(s.game().scenes().size(), scenes);
 
     s.back();
@@ -71,13 +83,15 @@ TEST_P(PopupTest, TheBackKeyRemovesThePausePopupThenLeaves) {
     std::vector<Json> changes = s.trace().ofKind("scene");
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back()["transition"], "fade");
+    s.wait(1);
+    EXPECT_EQ(hint, nullptr) << "the hint layer went with its scene";
 }
 
-TEST_P(PopupTest, TheBackKeyAfterAReplayFromThePausePanelOnlyClearsTheFlag) {
+TEST_P(ReplayTest, TheBackKeyAfterAReplayFromThePausePanelOnlyClearsTheFlag) {
     const LevelCase& c = GetParam();
     LevelScenario s(c);
     s.until(c.touchFrom);
-    s.tap(kPauseButton);
+    s.tap(c.hud.pauseButton);
     s.until(c.touchFrom + 1.1);
     size_t built = s.game().scenes().size();
     s.tap(kPauseReplay);
@@ -115,7 +129,8 @@ TEST_P(PopupTest, ABannerRoomReportScalesTheLevelFromItsTopInHalfASecond) {
     EXPECT_FLOAT_EQ(s.level()->getScaleY(), 0.91f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels58, PopupTest, ::testing::ValuesIn(levelCases()), LevelName());
+INSTANTIATE_TEST_SUITE_P(Levels, PopupTest, ::testing::ValuesIn(allLevelCases()), LevelName());
+INSTANTIATE_TEST_SUITE_P(Levels58, ReplayTest, ::testing::ValuesIn(levelCases()), LevelName());
 
 // ---- level 8's dance sound at the end of the scene --------------------------------------------
 
@@ -180,7 +195,8 @@ class ContractTest : public ::testing::TestWithParam<LevelCase> {};
 }  // namespace
 
 TEST_P(ContractTest, TheFourHudSpritesGoToThePopup) {
-    LevelScenario s(GetParam());
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
     auto* level = dynamic_cast<LevelSceneContract*>(s.level());
     ASSERT_NE(level, nullptr);
     LevelHudSprites hud = level->hudSprites();
@@ -188,10 +204,11 @@ TEST_P(ContractTest, TheFourHudSpritesGoToThePopup) {
         Sprite* sprite;
         const char* picture;
         Vec2 at;
-    } rows[] = {{hud.hintButton, "work_hint.png", {511, 660}},
-                {hud.timerPlate, "timer_blank.png", {511, 734}},
-                {hud.pauseButton, "pause.png", {511, 585}},
-                {hud.scorePlate, "timer_blank.png", {511, 512}}};
+        int z;
+    } rows[] = {{hud.hintButton, "work_hint.png", c.hud.hintButton, c.hud.z[0]},
+                {hud.timerPlate, "timer_blank.png", c.hud.timerPlate, c.hud.z[1]},
+                {hud.pauseButton, "pause.png", c.hud.pauseButton, c.hud.z[2]},
+                {hud.scorePlate, "timer_blank.png", c.hud.scorePlate, c.hud.z[3]}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.picture);
         ASSERT_NE(r.sprite, nullptr);
@@ -199,8 +216,8 @@ TEST_P(ContractTest, TheFourHudSpritesGoToThePopup) {
         EXPECT_EQ(r.sprite->getPictureName(), r.picture);
         EXPECT_PRED2(near, r.sprite->getPosition(), r.at);
         EXPECT_FLOAT_EQ(r.sprite->getScaleX(), 0.5f);
-        EXPECT_EQ(r.sprite->getZOrder(), 25);
+        EXPECT_EQ(r.sprite->getZOrder(), r.z);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels58, ContractTest, ::testing::ValuesIn(levelCases()), LevelName());
+INSTANTIATE_TEST_SUITE_P(Levels, ContractTest, ::testing::ValuesIn(allLevelCases()), LevelName());
