@@ -6,13 +6,23 @@
 // into 1024 x 768 RGBA, clear first, and end each frame by reading one pixel
 // back, so the GPU work of the frame is inside the time. Run twice: sprites
 // grouped by texture (20 runs of 25) and interleaved (texture i % 20).
+//
+// Then the real scenes (ours only): the title screen, the level selection and
+// every level the level-scene table has a class for, each built by the game on
+// the placeholder pack (its build tree's resources), run 4 s of game time and
+// drawn frame after frame as it then stands. Each reports its draw calls and
+// texture binds per frame.
+//
+//   build-rel/bench/render_bench --benchmark_filter=RealScene
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +31,7 @@
 #include "engine/render/HeadlessGL.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/DrawList.h"
+#include "real_scenes.h"
 
 namespace {
 
@@ -63,6 +74,23 @@ std::vector<BenchSprite> sprites(bool grouped) {
     return out;
 }
 
+// Draws `list` with a new renderer on `gl` until the state is done: the frame, then one
+// pixel read back. The first frame (its uploads) is drawn before the timing starts.
+void drawFrames(benchmark::State& state, const engine::DrawList& list) {
+    engine::Renderer renderer;
+    uint8_t probe[4];
+    renderer.drawFrame(list, {kWidth, kHeight});
+    glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, probe);
+    for (auto _ : state) {
+        renderer.drawFrame(list, {kWidth, kHeight});
+        glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, probe);
+        benchmark::DoNotOptimize(probe);
+    }
+    state.counters["draw_calls"] = renderer.drawCallCount();
+    state.counters["texture_binds"] = renderer.textureBindCount();
+    state.counters["draw_commands"] = static_cast<double>(list.commands().size());
+}
+
 void BM_OurRenderer(benchmark::State& state) {
     std::unique_ptr<engine::HeadlessGL> gl = engine::HeadlessGL::create(kWidth, kHeight);
     if (!gl) {
@@ -83,16 +111,7 @@ void BM_OurRenderer(benchmark::State& state) {
         q.color = {s.r / 255.0f, s.g / 255.0f, s.b / 255.0f, s.a / 255.0f};
         list.addQuad(q);
     }
-    {
-        engine::Renderer renderer;
-        uint8_t probe[4];
-        for (auto _ : state) {
-            renderer.drawFrame(list, {kWidth, kHeight});
-            glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, probe);
-            benchmark::DoNotOptimize(probe);
-        }
-        state.counters["draw_calls"] = renderer.drawCallCount();
-    }
+    drawFrames(state, list);
     textures.clear();
 }
 
@@ -146,6 +165,33 @@ void BM_Sdl2Renderer(benchmark::State& state) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+// One real scene's frame (see real_scenes.h), drawn over and over.
+void BM_RealScene(benchmark::State& state, const real_scenes::SceneEntry& entry) {
+    std::unique_ptr<engine::HeadlessGL> gl = engine::HeadlessGL::create(kWidth, kHeight);
+    if (!gl) {
+        state.SkipWithError(engine::HeadlessGL::lastError().c_str());
+        return;
+    }
+    engine::DrawList list;
+    std::string error;
+    if (!real_scenes::frameOf(entry, list, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    drawFrames(state, list);
+}
+
+// Registered before main runs: one benchmark per scene the game can build now.
+const bool realScenesRegistered = [] {
+    for (const real_scenes::SceneEntry& entry : real_scenes::entries())
+        benchmark::RegisterBenchmark(("BM_RealScene/" + entry.name).c_str(), BM_RealScene, entry)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(10)
+            ->ReportAggregatesOnly(true);
+    return true;
+}();
 
 // Argument: 1 = sprites grouped by texture, 0 = interleaved. Wall time (llvmpipe
 // rasterises on threads of its own); the medians of ten repetitions are the figures.

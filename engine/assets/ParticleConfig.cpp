@@ -47,6 +47,10 @@ ParticleConfig ParticleConfig::fromPlist(const PlistValue& d) {
     c.emitterMode = d.getInt("emitterType", 0) == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
     c.duration = number(d, "duration", -1);
     c.maxParticles = std::max(0, d.getInt("maxParticles", 0));
+    if (c.maxParticles > kMaxParticles) {
+        log("Particle file asks for %d particles; %d are made", c.maxParticles, kMaxParticles);
+        c.maxParticles = kMaxParticles;
+    }
     c.lifespan = std::max(0.0f, number(d, "particleLifespan", 0));
     c.lifespanVariance = number(d, "particleLifespanVariance", 0);
     c.angle = number(d, "angle", 0);

@@ -29,6 +29,10 @@ struct ParticleConfig {
     static constexpr float kSizeSameAsStart = -1;
     static constexpr float kRadiusSameAsStart = -1;
 
+    // The most particles a system holds: a file asking for more gets this many
+    // (design tools stay in the hundreds; millions would exhaust memory).
+    static constexpr int kMaxParticles = 10000;
+
     EmitterMode emitterMode = EmitterMode::Gravity;
     float duration = -1;  // seconds of emission; negative: forever
     int maxParticles = 0;

@@ -5,7 +5,7 @@
 namespace engine {
 
 void GlStateCache::invalidate() {
-    program_ = texture_ = buffer_ = kUnknown;
+    program_ = texture_ = buffer_ = blending_ = kUnknown;
     blend_ = {kUnknown, kUnknown};
 }
 
@@ -20,6 +20,14 @@ void GlStateCache::bindTexture(uint32_t texture) {
     texture_ = texture;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
+    ++textureBinds_;
+}
+
+void GlStateCache::blending(bool on) {
+    if (blending_ == static_cast<uint32_t>(on)) return;
+    blending_ = on;
+    if (on) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
 }
 
 void GlStateCache::blendFunc(BlendFunc blend) {

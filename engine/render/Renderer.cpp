@@ -27,6 +27,7 @@ BlendFunc checkedBlend(BlendFunc b) {
 }  // namespace
 
 Renderer::Renderer() {
+    white_.init(1, 1, {255, 255, 255, 255});
     activeRenderer() = this;
     foregroundObserver_ = NotificationCenter::shared().addObserver(
         "event_come_to_foreground", [](const std::string&) { TextureCache::shared().reloadAll(); });
@@ -37,9 +38,8 @@ Renderer::~Renderer() {
     if (ready_) {
         shader_.destroy();
         glDeleteBuffers(1, &vertexBuffer_);
-        glDeleteTextures(1, &whiteTexture_);
     }
-    textures_.stop();
+    // The white texture and then the uploader (with its pages) go as members, in that order.
     if (activeRenderer() == this) activeRenderer() = nullptr;
 }
 
@@ -55,12 +55,6 @@ bool Renderer::init() {
     state_.invalidate();
     textures_.start();
     glGenBuffers(1, &vertexBuffer_);
-    glGenTextures(1, &whiteTexture_);
-    state_.bindTexture(whiteTexture_);
-    const uint8_t white[4] = {255, 255, 255, 255};
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     ready_ = true;
     return true;
 }
@@ -69,7 +63,7 @@ void Renderer::invalidate() {
     shader_.forget();
     textures_.stop();
     state_.invalidate();
-    vertexBuffer_ = whiteTexture_ = 0;
+    vertexBuffer_ = 0;
     ready_ = failed_ = false;
 }
 
@@ -79,16 +73,12 @@ void Renderer::drawFrame(const DrawList& list, Size framePixels, Size design) {
 
 void Renderer::drawInto(const DrawList& list, Size viewport, Size design) { draw(list, viewport, design, false); }
 
-void Renderer::bindTextureOf(const Batch& batch) {
-    if (batch.texture) textures_.prepare(*batch.texture, state_);
-    else state_.bindTexture(whiteTexture_);
-}
-
 void Renderer::draw(const DrawList& list, Size viewport, Size design, bool opaque) {
-    drawCalls_ = 0;
+    drawCalls_ = textureBinds_ = 0;
     if (!init()) return;
     // Other code may have touched GL since the last draw: set every state this needs.
     state_.invalidate();
+    state_.resetTextureBinds();
     glViewport(0, 0, static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -100,6 +90,10 @@ void Renderer::draw(const DrawList& list, Size viewport, Size design, bool opaqu
     if (design.width <= 0 || design.height <= 0) return;
 
     buildBatches(list, frame_);
+    // Uploads what is new before the first draw call.
+    planDrawCalls(
+        frame_, [this](const Texture* texture) { return textures_.prepare(texture ? *texture : white_, state_); },
+        calls_);
     if (!frame_.vertices.empty()) {
         state_.useProgram(shader_.program);
         glUniform2f(shader_.designScale, 2.0f / design.width, 2.0f / design.height);
@@ -117,17 +111,18 @@ void Renderer::draw(const DrawList& list, Size viewport, Size design, bool opaqu
                               reinterpret_cast<const void*>(offsetof(RenderVertex, u)));
         glVertexAttribPointer(shader_.color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<const void*>(offsetof(RenderVertex, r)));
-        glEnable(GL_BLEND);
-        for (const Batch& batch : frame_.batches) {
-            bindTextureOf(batch);
-            state_.blendFunc(checkedBlend(batch.blend));
-            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+        for (const DrawCall& call : calls_) {
+            state_.bindTexture(call.texture);
+            state_.blending(call.blending);
+            state_.blendFunc(checkedBlend(call.blend));
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(call.first), static_cast<GLsizei>(call.count));
             ++drawCalls_;
         }
         glDisableVertexAttribArray(shader_.position);
         glDisableVertexAttribArray(shader_.uv);
         glDisableVertexAttribArray(shader_.color);
     }
+    textureBinds_ = state_.textureBinds();
 }
 
 }  // namespace engine

@@ -3,7 +3,10 @@
 // context). The design space is stretched over the viewport, x and y apart.
 // GL objects are made lazily on the first draw; after the GL context was lost
 // and made again, invalidate() makes the next draw start afresh (state cache,
-// shader, buffers) and upload every texture again.
+// shader, buffers) and upload every texture again. Pictures up to 1024 pixels
+// a side and half a million pixels share texture pages (TexturePages.h), so
+// sprites of different pictures in a row draw in one call; larger ones, large
+// opaque ones and those the full pages have no room for have a GL texture each.
 //
 //   Renderer renderer;                                   // becomes the active renderer
 //   Director::shared().setFrameSink([&](const DrawList& list) {
@@ -13,9 +16,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "engine/assets/Texture.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/GlStateCache.h"
 #include "engine/render/SpriteShader.h"
 #include "engine/render/TextureUploader.h"
@@ -48,21 +54,26 @@ public:
     // The GL context is gone: forget every GL object; the next draw makes new ones.
     // Call it as soon as the new context is current, before any texture is freed.
     void invalidate();
-    // Draw calls of the last draw.
+    // Texture pages on (the default) or off (every picture a GL texture of its own, one
+    // draw call per run of one picture); pictures move on their next draw.
+    void setTexturePages(bool on) { textures_.setUsePages(on); }
+    // Draw calls and glBindTexture calls of the last draw.
     int drawCallCount() const { return drawCalls_; }
+    int textureBindCount() const { return textureBinds_; }
 
 private:
     void draw(const DrawList& list, Size viewport, Size design, bool opaque);
-    // Binds the batch's texture (uploading it if needed), or the white one.
-    void bindTextureOf(const Batch& batch);
 
     GlStateCache state_;
     SpriteShader shader_;
     TextureUploader textures_;
-    uint32_t vertexBuffer_ = 0, whiteTexture_ = 0;
+    // Flat colours and segments sample it; after textures_, so it is freed first.
+    Texture white_;
+    uint32_t vertexBuffer_ = 0;
     bool ready_ = false, failed_ = false;
     BatchedFrame frame_;
-    int drawCalls_ = 0;
+    std::vector<DrawCall> calls_;
+    int drawCalls_ = 0, textureBinds_ = 0;
     int foregroundObserver_ = 0;
 };
 

@@ -182,15 +182,7 @@ void Levels912Form::ccTouchesBegan(const TouchSet& touches, Event*) {
     touchPoint = convertTouchToNodeSpace(touches.front());
     resetMoods();
     marks.hideWrong();
-    switch (hud.buttonAt(touchPoint)) {
-        case HudButton::TimerPlate: return;
-        case HudButton::Hint:
-            AudioEngine::shared().playEffect("Other button.mp3");
-            partical_work_done();
-            return;
-        case HudButton::Pause: pauseLevel(*this, currentPopup); return;
-        case HudButton::None: break;
-    }
+    if (takeHudTouch(*this, hud, touchPoint, currentPopup, [this] { partical_work_done(); })) return;
     if (std::optional<PairHit> hit = pairs.hitAt(touchPoint)) findPair(*hit);
     else wrongTap();
 }
@@ -258,17 +250,13 @@ void Levels912Form::partical_work_done() {
     int k = pairs.firstUnfound();
     if (k == 0) return;
     particla_work_in_all_game();
-    auto [left, right] = hintPoints(pairs.pair(k));
-    hints.place(left, right);
+    hints.placeOn(pairs.pair(k));
     scheduleOnce(&Levels912Form::hint_offf, 2.0f);
 }
 
 void Levels912Form::particla_work_in_all_game() { hints.create(*this); }
 
-void Levels912Form::hint_offf(float) {
-    hintLayer->HideRoundHint();
-    hintLayer->HideRoundHint2();
-}
+void Levels912Form::hint_offf(float) { hideRoundHints(*hintLayer); }
 
 void Levels912Form::Appreciation() { playPraiseVoice(); }
 void Levels912Form::wrong_Sound() { playWrongTapVoice(); }

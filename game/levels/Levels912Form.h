@@ -112,8 +112,6 @@ public:
     void Appreciation();
     void wrong_Sound();
 
-    const Levels912Values& values() const { return values_; }
-
 protected:
     // A copy has just been added (its skeleton settings made): where a level starts a character's
     // first animation and schedules, or an object's actions.

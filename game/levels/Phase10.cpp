@@ -2,7 +2,6 @@
 
 #include "engine/actions/Composite.h"
 #include "engine/actions/Interval.h"
-#include "engine/scene/Sprite.h"
 #include "engine/services/AudioEngine.h"
 #include "ui/DesignFactors.h"
 

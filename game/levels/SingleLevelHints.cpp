@@ -2,7 +2,9 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
+#include "levels/SingleLevelPairs.h"
 #include "ui/DesignFactors.h"
+#include "ui/HintAnimation.h"
 
 using namespace engine;
 
@@ -28,6 +30,16 @@ void HintParticles::create(Layer& level) {
 void HintParticles::place(Vec2 left, Vec2 right) {
     hintParticleLeft->setPosition(left);
     hintParticleRight->setPosition(right);
+}
+
+void HintParticles::placeOn(const DifferencePair& pair) {
+    auto [left, right] = hintPoints(pair);
+    place(left, right);
+}
+
+void hideRoundHints(HintAnimation& hintLayer) {
+    hintLayer.HideRoundHint();
+    hintLayer.HideRoundHint2();
 }
 
 }  // namespace single_level

@@ -12,8 +12,11 @@ namespace engine {
 class Layer;
 class ParticleSystem;
 }  // namespace engine
+class HintAnimation;
 
 namespace single_level {
+
+struct DifferencePair;
 
 class HintParticles {
 public:
@@ -21,9 +24,14 @@ public:
     void create(engine::Layer& level);
     // Puts the last hint's systems at layer points.
     void place(engine::Vec2 left, engine::Vec2 right);
+    // Puts them on a pair's hint points (its fixed ones, or its left tap sprite and 512 units right).
+    void placeOn(const DifferencePair& pair);
 
     engine::ParticleSystem* hintParticleLeft = nullptr;
     engine::ParticleSystem* hintParticleRight = nullptr;
 };
+
+// The end of a hint's display time: the hint layer hides its two round markers.
+void hideRoundHints(HintAnimation& hintLayer);
 
 }  // namespace single_level

@@ -4,7 +4,6 @@
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/scene/SkeletonNode.h"
-#include "engine/services/AudioEngine.h"
 #include "ui/DesignFactors.h"
 
 using namespace engine;

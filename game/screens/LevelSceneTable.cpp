@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "levels/Phase10.h"
+#include "levels/Phase11.h"
+#include "levels/Phase12.h"
 #include "levels/Phase6.h"
 #include "levels/Phase9.h"
 #include "levels/Phase_13_14_15_16.h"
@@ -22,8 +24,8 @@ const LevelSceneRow kRows[] = {
     {8, 8, "phase8", &phase8::scene},
     {9, 9, "Phase10", &Phase10::scene},
     {10, 10, "Phase9", &Phase9::scene},
-    {11, 11, "Phase11", nullptr},
-    {12, 12, "Phase12", nullptr},
+    {11, 11, "Phase11", &Phase11::scene},
+    {12, 12, "Phase12", &Phase12::scene},
     {13, 16, "Phase_13_14_15_16", &Phase_13_14_15_16::scene},
     {17, 20, "Phase_17_18_19_20", &Phase_17_18_19_20::scene},
 };

@@ -119,6 +119,23 @@ TEST(ParticleConfig, ReadsTheDesignToolKeySet) {
     EXPECT_FLOAT_EQ(none.emissionRate(), 0);
 }
 
+// Fault found by fuzzing: a file asking for millions of particles made them all and ran out of memory.
+TEST(ParticleConfig, AFileAskingForTooManyParticlesGetsTheMostASystemHolds) {
+    const struct {
+        const char* asked;
+        int made;
+    } rows[] = {{"<integer>10000</integer>", 10000}, {"<integer>10001</integer>", 10000},
+                {"<integer>50000000</integer>", 10000}, {"<real>1e12</real>", 10000}, {"<integer>-5</integer>", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.asked);
+        std::string text = particleFile({{"maxParticles", row.asked}});
+        std::optional<PlistValue> d = parsePropertyList(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        ASSERT_TRUE(d.has_value());
+        ParticleConfig c = ParticleConfig::fromPlist(*d);
+        EXPECT_EQ(c.maxParticles, row.made);
+    }
+}
+
 TEST(ParticleConfig, EmbeddedPictureIsUnpackedFromBase64OfGzipOfPng) {
     fixtures::TempResources res;
     TextureCache::shared().removeAllTextures();

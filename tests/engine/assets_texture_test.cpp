@@ -147,21 +147,7 @@ TEST(TextureCache, ReloadAllDropsWhatIsNotInUseAndRereadsOnlyWhatIs) {
         EXPECT_EQ(t->gpuName, 0u);
         t->release();
     }
-}
-
-TEST(TextureCache, RemoveUnusedKeepsEveryTextureSomeoneHolds) {
-    fixtures::TempResources res;
-    res.addResource("held.png", fixtures::makePng(3, 3));
-    res.addResource("loose.png", fixtures::makePng(2, 2));
-    TextureCache cache;
-    Texture* held = cache.addImage("held.png");
-    held->retain();
-    cache.addImage("loose.png");
-    EXPECT_EQ(cache.removeUnusedTextures(), 1u);
-    EXPECT_EQ(cache.textureForKey("held.png"), held);
-    EXPECT_EQ(cache.textureForKey("loose.png"), nullptr);
-    EXPECT_EQ(cache.addImage("loose.png")->contentSize(), Size(2, 2)) << "it loads again when asked";
-    held->release();
+    EXPECT_EQ(cache.addImage("old-level.png")->contentSize(), Size(4, 4)) << "a dropped picture loads again when asked";
 }
 
 TEST(Texture, MadeFromRawPixelsWhenTheSizeMatches) {

@@ -21,13 +21,13 @@ TEST_P(Build, TheHudColumnDividerMarksAndProbe) {
         int z;
     };
     const Hud kHud[] = {
-        {"timer plate", level->timerPlate, "timer_blank.png", {511, 725}, 0.5f, 110},
-        {"hint button", level->hintButton, "work_hint.png", {511, 654}, 0.5f, 110},
-        {"pause button", level->pauseButton, "pause.png", {511, 583}, 0.5f, 110},
-        {"score plate", level->scorePlate, "timer_blank.png", {511, 512}, 0.5f, 120},
-        {"wrong mark", level->wrongMark, "General_close.png", {6456, 5646}, 1, 120},
-        {"found mark", level->foundMark, "General_right.png", {6456, 5646}, 1, 120},
-        {"touch probe", level->touchProbe, "close.png", {768, 384}, 0.2f, 26},
+        {"timer plate", level->timerPlate(), "timer_blank.png", {511, 725}, 0.5f, 110},
+        {"hint button", level->hintButton(), "work_hint.png", {511, 654}, 0.5f, 110},
+        {"pause button", level->pauseButton(), "pause.png", {511, 583}, 0.5f, 110},
+        {"score plate", level->scorePlate(), "timer_blank.png", {511, 512}, 0.5f, 120},
+        {"wrong mark", level->wrongMark(), "General_close.png", {6456, 5646}, 1, 120},
+        {"found mark", level->foundMark(), "General_right.png", {6456, 5646}, 1, 120},
+        {"touch probe", level->touchProbe(), "close.png", {768, 384}, 0.2f, 26},
     };
     for (const Hud& h : kHud) {
         SCOPED_TRACE(h.what);
@@ -40,15 +40,15 @@ TEST_P(Build, TheHudColumnDividerMarksAndProbe) {
         EXPECT_FLOAT_EQ(sprite->getScaleY(), h.scale);
         EXPECT_EQ(sprite->getZOrder(), h.z);
     }
-    EXPECT_FALSE(level->touchProbe->isVisible());
-    EXPECT_EQ(level->timeLabel->getPosition(), Vec2(511, 725));
-    EXPECT_EQ(level->timeLabel->getFontName(), "Arial Rounded MT Bold");
-    EXPECT_FLOAT_EQ(level->timeLabel->getFontSize(), 30);
-    EXPECT_EQ(level->timeLabel->getZOrder(), 120);
-    EXPECT_EQ(level->scoreLabel->getPosition(), Vec2(512, 510));
-    EXPECT_FLOAT_EQ(level->scoreLabel->getFontSize(), 20);
-    EXPECT_FLOAT_EQ(level->scoreLabel->getScale(), 0.9f);
-    EXPECT_EQ(level->scoreLabel->getZOrder(), 150);
+    EXPECT_FALSE(level->touchProbe()->isVisible());
+    EXPECT_EQ(level->timeLabel()->getPosition(), Vec2(511, 725));
+    EXPECT_EQ(level->timeLabel()->getFontName(), "Arial Rounded MT Bold");
+    EXPECT_FLOAT_EQ(level->timeLabel()->getFontSize(), 30);
+    EXPECT_EQ(level->timeLabel()->getZOrder(), 120);
+    EXPECT_EQ(level->scoreLabel()->getPosition(), Vec2(512, 510));
+    EXPECT_FLOAT_EQ(level->scoreLabel()->getFontSize(), 20);
+    EXPECT_FLOAT_EQ(level->scoreLabel()->getScale(), 0.9f);
+    EXPECT_EQ(level->scoreLabel()->getZOrder(), 150);
 
     const Sprite* badge = nullptr;
     const DrawNode* divider = nullptr;
@@ -110,15 +110,15 @@ TEST_P(Build, OneSpritePerTableRowAndPicture) {
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE("pair " + std::to_string(i));
         const auto& row = t.diffs[i];
-        EXPECT_EQ(level->leftDiffSprites[i]->getPictureName(), row.image);
-        EXPECT_EQ(level->leftDiffSprites[i]->getPosition(), row.left);
-        EXPECT_TRUE(level->leftDiffSprites[i]->isVisible());
-        EXPECT_EQ(level->rightDiffSprites[i]->getPosition(), rightOf(row.left));
-        EXPECT_EQ(level->rightDiffSprites[i]->isVisible(), !row.missing());
-        EXPECT_EQ(level->rightDiffSprites[i]->getPictureName(), row.missing() ? row.image : row.changedImage);
-        EXPECT_FLOAT_EQ(level->rightDiffSprites[i]->getScaleX(), 1);
-        EXPECT_EQ(level->leftDiffSprites[i]->getZOrder(), (n == 4 && (i == 6 || i == 7)) ? 10 : t.leftDiffZ);
-        EXPECT_EQ(level->rightDiffSprites[i]->getZOrder(), (n == 4 && (i == 6 || i == 7)) ? 7 : t.rightDiffZ);
+        EXPECT_EQ(level->leftDiffSprite(i)->getPictureName(), row.image);
+        EXPECT_EQ(level->leftDiffSprite(i)->getPosition(), row.left);
+        EXPECT_TRUE(level->leftDiffSprite(i)->isVisible());
+        EXPECT_EQ(level->rightDiffSprite(i)->getPosition(), rightOf(row.left));
+        EXPECT_EQ(level->rightDiffSprite(i)->isVisible(), !row.missing());
+        EXPECT_EQ(level->rightDiffSprite(i)->getPictureName(), row.missing() ? row.image : row.changedImage);
+        EXPECT_FLOAT_EQ(level->rightDiffSprite(i)->getScaleX(), 1);
+        EXPECT_EQ(level->leftDiffSprite(i)->getZOrder(), (n == 4 && (i == 6 || i == 7)) ? 10 : t.leftDiffZ);
+        EXPECT_EQ(level->rightDiffSprite(i)->getZOrder(), (n == 4 && (i == 6 || i == 7)) ? 7 : t.rightDiffZ);
     }
 }
 

@@ -1,8 +1,8 @@
 // Test harness of the levels 1-4 scene: the real placeholder resource pack
 // (picture sizes, particle files and skeletons as the manifest gives them),
 // the director driven frame by frame from clock 0, taps through the touch
-// dispatcher, the trace recorded, and a probe class that shows the level's
-// fields to the tests.
+// dispatcher, the trace recorded, and a probe class that finds the level's
+// nodes for the tests (and shows them the state no node shows).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "engine/scene/Sprite.h"
 #include "levels/phase_1_2_3_4.h"
 #include "screens/poping.h"
+#include "screens_nodes.h"
 #include "support/Frames.h"
 
 namespace levels14 {
@@ -31,40 +32,84 @@ namespace levels14 {
 using namespace engine;
 using phase_1_2_3_4_data::LevelTables;
 
-// The level layer with its fields in view.
+// The level layer. Its state (found count and flags, the moods, the light switches, the snore's
+// id, the current popup) and its scenery, some of which moves, are still read from its fields;
+// everything else is found in its tree as a player sees it.
 class LevelProbe : public phase_1_2_3_4 {
 public:
     using phase_1_2_3_4::awakeFlag;
     using phase_1_2_3_4::currentPopup;
-    using phase_1_2_3_4::diffPositions;
     using phase_1_2_3_4::foundCount;
     using phase_1_2_3_4::foundFlags;
-    using phase_1_2_3_4::leftCharacter;
-    using phase_1_2_3_4::leftDiffSprites;
     using phase_1_2_3_4::leftGlowState;
     using phase_1_2_3_4::leftScenery;
-    using phase_1_2_3_4::levelNumber;
-    using phase_1_2_3_4::rightCharacter;
-    using phase_1_2_3_4::rightDiffSprites;
     using phase_1_2_3_4::rightGlowState;
     using phase_1_2_3_4::rightScenery;
     using phase_1_2_3_4::sadFlag;
     using phase_1_2_3_4::snoreEffectId;
-    using phase_1_2_3_4::sparkleParticle;
-    using phase_1_2_3_4::touchProbe;
-    using phase_1_2_3_4::completeParticle;
-    // The level kit's pieces under the names the tests use.
-    Sprite*& hintButton = hud.hintButton;
-    Sprite*& timerPlate = hud.timerPlate;
-    Sprite*& pauseButton = hud.pauseButton;
-    Sprite*& scorePlate = hud.scorePlate;
-    Label*& timeLabel = hud.timeLabel;
-    Label*& scoreLabel = hud.scoreLabel;
-    int& secondsLeft = countdown.secondsLeft;
-    ParticleSystem*& hintParticleLeft = hints.hintParticleLeft;
-    ParticleSystem*& hintParticleRight = hints.hintParticleRight;
-    Sprite*& foundMark = marks.foundMark;
-    Sprite*& wrongMark = marks.wrongMark;
+
+    // The HUD, the marks and the hint particles as a player sees them: the four HUD sprites the
+    // level hands its popup, the labels by their font size, the marks by their pictures, the last
+    // hint's particles as the last two "hint.plist" systems (left, then right).
+    Sprite* hintButton() const { return hudSprites().hintButton; }
+    Sprite* timerPlate() const { return hudSprites().timerPlate; }
+    Sprite* pauseButton() const { return hudSprites().pauseButton; }
+    Sprite* scorePlate() const { return hudSprites().scorePlate; }
+    Label* timeLabel() const { return labelOfSize(30); }
+    Label* scoreLabel() const { return labelOfSize(20); }
+    int secondsLeft() const { return std::stoi(timeLabel()->getString()); }
+    Sprite* foundMark() { return screens_test::spriteShowing(this, "General_right.png"); }
+    Sprite* wrongMark() { return screens_test::spriteShowing(this, "General_close.png"); }
+    ParticleSystem* hintParticleLeft() { return lastOf("hint.plist", 2); }
+    ParticleSystem* hintParticleRight() { return lastOf("hint.plist", 1); }
+    // The latest find's sparkle and the completion burst.
+    ParticleSystem* sparkleParticle() { return lastOf("ToolCompleteParticle.plist", 1); }
+    ParticleSystem* completeParticle() { return lastOf("PhaseCompleteParticle.plist", 1); }
+    // The invisible sprite whose box is the tap area.
+    Sprite* touchProbe() const {
+        for (Node* child : getChildren())
+            if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && sprite->getPictureName() == "close.png")
+                return sprite;
+        return nullptr;
+    }
+    // The level's character: its copy in the left picture and its copy in the right one.
+    SkeletonNode* leftCharacter() const { return character(false); }
+    SkeletonNode* rightCharacter() const { return character(true); }
+    // Where pair i stands in the left picture, as the level's tables give it.
+    Vec2 diffPosition(int i) const { return tables().diffs[i].left; }
+    // The two sprites of pair i: at its place in each picture, showing its picture (or, on the
+    // right until it is found, its changed one).
+    Sprite* leftDiffSprite(int i) const { return spriteAt(diffPosition(i), tables().diffs[i].image, nullptr); }
+    Sprite* rightDiffSprite(int i) const {
+        const phase_1_2_3_4_data::DiffRow& row = tables().diffs[i];
+        return spriteAt({row.left.x + 512, row.left.y}, row.image, row.changedImage);
+    }
+
+private:
+    static const LevelTables& tables() { return *phase_1_2_3_4_data::tablesOf(Which_Page); }
+    Sprite* spriteAt(Vec2 at, const std::string& picture, const char* orPicture) const {
+        for (Node* child : getChildren()) {
+            auto* sprite = dynamic_cast<Sprite*>(child);
+            if (!sprite || sprite->getPosition() != at) continue;
+            if (sprite->getPictureName() == picture || (orPicture && sprite->getPictureName() == orPicture)) return sprite;
+        }
+        return nullptr;
+    }
+    Label* labelOfSize(float size) const {
+        for (Node* child : getChildren())
+            if (auto* label = dynamic_cast<Label*>(child); label && label->getFontSize() == size) return label;
+        return nullptr;
+    }
+    ParticleSystem* lastOf(const std::string& file, size_t fromEnd) {
+        std::vector<ParticleSystem*> systems = screens_test::particlesOf(this, file);
+        return systems.size() >= fromEnd ? systems[systems.size() - fromEnd] : nullptr;
+    }
+    SkeletonNode* character(bool right) const {
+        for (Node* child : getChildren())
+            if (auto* skeleton = dynamic_cast<SkeletonNode*>(child); skeleton && (skeleton->getPositionX() >= 512) == right)
+                return skeleton;
+        return nullptr;
+    }
 };
 
 inline const LevelTables& tablesOf(int level) { return *phase_1_2_3_4_data::tablesOf(level); }

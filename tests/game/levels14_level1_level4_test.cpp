@@ -144,13 +144,13 @@ TEST_F(LevelTest, Level4ZOrdersSpraysAndTheBrushingBoy) {
         {"left water 7", level->leftScenery[7], 6}, {"right water 7", level->rightScenery[7], 0},
         {"left water 8", level->leftScenery[8], 6}, {"right water 8", level->rightScenery[8], 7},
         {"left towel", level->leftScenery[0], 4},   {"right towel", level->rightScenery[0], 0},
-        {"left paste", level->leftDiffSprites[6], 10}, {"right paste", level->rightDiffSprites[6], 7},
-        {"left tap pair", level->leftDiffSprites[7], 10}, {"right tap pair", level->rightDiffSprites[7], 7},
-        {"left bottle", level->leftDiffSprites[0], 4}, {"right bottle", level->rightDiffSprites[0], 0},
-        {"left boy", level->leftCharacter, 4},      {"right boy", level->rightCharacter, 2},
+        {"left paste", level->leftDiffSprite(6), 10}, {"right paste", level->rightDiffSprite(6), 7},
+        {"left tap pair", level->leftDiffSprite(7), 10}, {"right tap pair", level->rightDiffSprite(7), 7},
+        {"left bottle", level->leftDiffSprite(0), 4}, {"right bottle", level->rightDiffSprite(0), 0},
+        {"left boy", level->leftCharacter(), 4},      {"right boy", level->rightCharacter(), 2},
     };
     for (const Z& z : kOrders) EXPECT_EQ(z.node->getZOrder(), z.z) << z.what;
-    for (Sprite* missing : level->rightDiffSprites) EXPECT_FALSE(missing->isVisible());
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(level->rightDiffSprite(i)->isVisible());
 
     struct Spray {
         Vec2 at;
@@ -165,20 +165,20 @@ TEST_F(LevelTest, Level4ZOrdersSpraysAndTheBrushingBoy) {
         EXPECT_FLOAT_EQ(p->getScaleY(), s.sy);
         EXPECT_EQ(p->getZOrder(), s.z);
     }
-    for (SkeletonNode* boy : {level->leftCharacter, level->rightCharacter}) {
+    for (SkeletonNode* boy : {level->leftCharacter(), level->rightCharacter()}) {
         EXPECT_FLOAT_EQ(boy->getScaleX(), 0.95f);
         EXPECT_FLOAT_EQ(boy->getTimeScale(), 0.7f);
         EXPECT_EQ(boy->getSkeletonFile(), "boy_brush.json");
         EXPECT_EQ(boy->getAnimationState().current(0)->name, "brush animation");
         EXPECT_TRUE(boy->getAnimationState().current(0)->loop);
     }
-    EXPECT_EQ(level->leftCharacter->getPosition(), Vec2(260, -100));
-    EXPECT_EQ(level->rightCharacter->getPosition(), Vec2(772, -100));
+    EXPECT_EQ(level->leftCharacter()->getPosition(), Vec2(260, -100));
+    EXPECT_EQ(level->rightCharacter()->getPosition(), Vec2(772, -100));
     // Taps leave the boy alone.
     runUntil(4.0);
     tap({256, 20});
-    tap(level->diffPositions[0]);
-    EXPECT_EQ(level->leftCharacter->getAnimationState().current(0)->name, "brush animation");
+    tap(level->diffPosition(0));
+    EXPECT_EQ(level->leftCharacter()->getAnimationState().current(0)->name, "brush animation");
 }
 
 }  // namespace

@@ -75,18 +75,18 @@ TEST_F(LevelTest, Level2BoyQueuesEachStepsAnimationOnBothCopies) {
         {41.6, true, "room_6_on_bed_sit_idle_iblink (loop)"},
     };
     start(2);
-    ASSERT_NE(level->leftCharacter, nullptr);
-    EXPECT_EQ(level->leftCharacter->getPosition(), Vec2(174, 154));
-    EXPECT_EQ(level->rightCharacter->getPosition(), Vec2(686, 154));
-    EXPECT_EQ(level->leftCharacter->getZOrder(), 4);
-    EXPECT_FLOAT_EQ(level->leftCharacter->getScaleX(), 0.23f);
-    EXPECT_FLOAT_EQ(level->rightCharacter->getTimeScale(), 0.7f);
+    ASSERT_NE(level->leftCharacter(), nullptr);
+    EXPECT_EQ(level->leftCharacter()->getPosition(), Vec2(174, 154));
+    EXPECT_EQ(level->rightCharacter()->getPosition(), Vec2(686, 154));
+    EXPECT_EQ(level->leftCharacter()->getZOrder(), 4);
+    EXPECT_FLOAT_EQ(level->leftCharacter()->getScaleX(), 0.23f);
+    EXPECT_FLOAT_EQ(level->rightCharacter()->getTimeScale(), 0.7f);
     for (const Step& s : kSteps) {
         SCOPED_TRACE(s.at);
         runUntil(s.at);
         EXPECT_EQ(level->awakeFlag, s.awake);
-        EXPECT_EQ(lastAnimation(level->leftCharacter), s.animation);
-        EXPECT_EQ(lastAnimation(level->rightCharacter), s.animation);
+        EXPECT_EQ(lastAnimation(level->leftCharacter()), s.animation);
+        EXPECT_EQ(lastAnimation(level->rightCharacter()), s.animation);
     }
 }
 
@@ -159,7 +159,7 @@ void openPauseOnTime(LevelProbe*) {
     runUntil(Clock::nowSeconds() + 1.5);
 }
 void completeOnTime(LevelProbe* level) {
-    for (int i = 0; i < 10; ++i) tap(level->diffPositions[i]);
+    for (int i = 0; i < 10; ++i) tap(level->diffPosition(i));
     runUntil(Clock::nowSeconds() + 2.5);
 }
 const RouteCase kRoutes[] = {

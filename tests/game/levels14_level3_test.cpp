@@ -65,21 +65,21 @@ TEST_P(Glows, ATapOnAGlowSwitchesThatLightAndNothingElse) {
     EXPECT_EQ(leftGlow->isVisible(), c.left == 1);
     EXPECT_EQ(rightGlow->isVisible(), c.right == 1);
     EXPECT_EQ(level->foundCount, 0);
-    EXPECT_EQ(level->wrongMark->getOpacity(), 255) << "a switch tap showed the wrong mark";
-    EXPECT_EQ(level->wrongMark->getPosition(), Vec2(6456, 5646));
+    EXPECT_EQ(level->wrongMark()->getOpacity(), 255) << "a switch tap showed the wrong mark";
+    EXPECT_EQ(level->wrongMark()->getPosition(), Vec2(6456, 5646));
 }
 
 INSTANTIATE_TEST_SUITE_P(Level3, Glows, ::testing::ValuesIn(kGlows), glowName);
 
 TEST_F(LevelTest, Level3ChainIsHappyForItsFirstPassAndSadFromThirtyFiveSeconds) {
     start(3);
-    EXPECT_FALSE(level->leftCharacter->getAnimationState().current(0).has_value()) << "no animation at the build";
+    EXPECT_FALSE(level->leftCharacter()->getAnimationState().current(0).has_value()) << "no animation at the build";
     runUntil(35.6);
     EXPECT_EQ(level->sadFlag, 1);
-    EXPECT_EQ(lastQueued(level->leftCharacter), "front_look_idle_iblink_sad");
-    EXPECT_EQ(lastQueued(level->rightCharacter), "front_look_idle_iblink_sad");
+    EXPECT_EQ(lastQueued(level->leftCharacter()), "front_look_idle_iblink_sad");
+    EXPECT_EQ(lastQueued(level->rightCharacter()), "front_look_idle_iblink_sad");
     runUntil(67.6);
-    EXPECT_EQ(lastQueued(level->leftCharacter), "front_look_idle_sad") << "the second pass begins, sad";
+    EXPECT_EQ(lastQueued(level->leftCharacter()), "front_look_idle_sad") << "the second pass begins, sad";
     runUntil(75.0);
     EXPECT_EQ(chainSounds(trace), (std::vector<std::string>{
                                       "0.1 BOY HAPPY.mp3",
@@ -92,7 +92,7 @@ TEST_F(LevelTest, Level3ChainIsHappyForItsFirstPassAndSadFromThirtyFiveSeconds) 
                                       "31.6 BOY HAPPY.mp3",  // the second pass, 31.5 s after the first
                                   }));
     // Sad steps from 35.6 are 6, 4, 4, 4, 4, 2 and 8 s apart: 71.6 is the second pass's second step.
-    EXPECT_EQ(lastQueued(level->leftCharacter), "front_look_idle_iblink_sad");
+    EXPECT_EQ(lastQueued(level->leftCharacter()), "front_look_idle_iblink_sad");
     EXPECT_TRUE(missingResources().empty()) << missingResources().front();
 }
 
@@ -102,12 +102,12 @@ TEST_F(LevelTest, Level3EveryTapPutsTheBoyBackToHisIdleAndEndsTheSadMood) {
     ASSERT_EQ(level->sadFlag, 1);
     tap(kLeftGlow);  // a light switch resets the boy too
     EXPECT_EQ(level->sadFlag, 0);
-    EXPECT_EQ(level->leftCharacter->getAnimationState().current(0)->name, "front_look_idle");
+    EXPECT_EQ(level->leftCharacter()->getAnimationState().current(0)->name, "front_look_idle");
     runUntil(40.0);
     level->sadFlag = 1;
     tap({256, 20});  // a wrong tap
     EXPECT_EQ(level->sadFlag, 0);
-    for (SkeletonNode* boy : {level->leftCharacter, level->rightCharacter}) {
+    for (SkeletonNode* boy : {level->leftCharacter(), level->rightCharacter()}) {
         auto current = boy->getAnimationState().current(0);
         ASSERT_TRUE(current.has_value());
         EXPECT_EQ(current->name, "front_look_idle");
@@ -133,10 +133,10 @@ TEST_F(LevelTest, Level3SceneryAsTheTablesGiveIt) {
     runUntil(3.0);
     EXPECT_NEAR(level->leftScenery[10]->getScaleX(), 0.9f, 1e-3) << "the doll's water breathes in 3 s";
     EXPECT_NEAR(level->rightScenery[10]->getScaleY(), 0.9f, 1e-3);
-    EXPECT_EQ(level->leftCharacter->getPosition(), Vec2(250, 130));
-    EXPECT_EQ(level->rightCharacter->getPosition(), Vec2(762, 130));
-    EXPECT_FLOAT_EQ(level->rightCharacter->getScaleY(), 0.3f);
-    EXPECT_EQ(level->rightDiffSprites[5]->getPictureName(), "level_3_mainCupBoard.png");
+    EXPECT_EQ(level->leftCharacter()->getPosition(), Vec2(250, 130));
+    EXPECT_EQ(level->rightCharacter()->getPosition(), Vec2(762, 130));
+    EXPECT_FLOAT_EQ(level->rightCharacter()->getScaleY(), 0.3f);
+    EXPECT_EQ(level->rightDiffSprite(5)->getPictureName(), "level_3_mainCupBoard.png");
 }
 
 }  // namespace

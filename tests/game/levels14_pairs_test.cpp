@@ -39,7 +39,7 @@ TEST_P(Pairs, EachPairIsFoundByATapAtItsPlace) {
         SCOPED_TRACE(i);
         const auto& row = tables.diffs[i];
         Vec2 at = c.rightSide ? rightOf(row.left) : row.left;
-        Sprite* right = level->rightDiffSprites[i];
+        Sprite* right = level->rightDiffSprite(i);
         EXPECT_EQ(right->isVisible(), !row.missing());
         EXPECT_EQ(right->getPictureName(), row.missing() ? row.image : row.changedImage);
 
@@ -58,39 +58,39 @@ TEST_P(Pairs, EachPairIsFoundByATapAtItsPlace) {
 
         EXPECT_TRUE(right->isVisible());
         EXPECT_EQ(right->getPictureName(), row.image);
-        EXPECT_EQ(right->getContentSize(), level->leftDiffSprites[i]->getContentSize());
+        EXPECT_EQ(right->getContentSize(), level->leftDiffSprite(i)->getContentSize());
         Vec2 sparkleAt = c.rightSide ? row.left : rightOf(row.left);
-        ASSERT_NE(level->sparkleParticle, nullptr);
-        EXPECT_EQ(level->sparkleParticle->getPosition(), sparkleAt);
-        EXPECT_EQ(level->sparkleParticle->getFileName(), "ToolCompleteParticle.plist");
-        EXPECT_EQ(level->sparkleParticle->getZOrder(), 10);
-        EXPECT_EQ(level->foundMark->getPosition(), at);
-        EXPECT_EQ(level->foundMark->getOpacity(), 255);
+        ASSERT_NE(level->sparkleParticle(), nullptr);
+        EXPECT_EQ(level->sparkleParticle()->getPosition(), sparkleAt);
+        EXPECT_EQ(level->sparkleParticle()->getFileName(), "ToolCompleteParticle.plist");
+        EXPECT_EQ(level->sparkleParticle()->getZOrder(), 10);
+        EXPECT_EQ(level->foundMark()->getPosition(), at);
+        EXPECT_EQ(level->foundMark()->getOpacity(), 255);
         frames(1);
-        EXPECT_EQ(level->scoreLabel->getString(), std::to_string(10 - i) + "/10");
+        EXPECT_EQ(level->scoreLabel()->getString(), std::to_string(10 - i) + "/10");
         if (i > 0) {
             EXPECT_EQ(level->currentPopup, nullptr);
             runUntil(Clock::nowSeconds() + 1.0);
-            EXPECT_EQ(level->foundMark->getOpacity(), 0) << "the found mark has not faded out in 1 s";
+            EXPECT_EQ(level->foundMark()->getOpacity(), 0) << "the found mark has not faded out in 1 s";
         }
     }
     // The tenth find: the burst, and the completed panel 1.0 s later; the countdown holds.
-    ASSERT_NE(level->completeParticle, nullptr);
-    EXPECT_EQ(level->completeParticle->getFileName(), "PhaseCompleteParticle.plist");
-    EXPECT_EQ(level->completeParticle->getPosition(), Vec2(512, 384));
-    EXPECT_EQ(level->completeParticle->getZOrder(), 10);
+    ASSERT_NE(level->completeParticle(), nullptr);
+    EXPECT_EQ(level->completeParticle()->getFileName(), "PhaseCompleteParticle.plist");
+    EXPECT_EQ(level->completeParticle()->getPosition(), Vec2(512, 384));
+    EXPECT_EQ(level->completeParticle()->getZOrder(), 10);
     ASSERT_NE(level->currentPopup, nullptr);
     EXPECT_EQ(level->currentPopup->getZOrder(), 500);
     EXPECT_FALSE(isTimerAllowed);
     EXPECT_TRUE(level->isTouchEnabled());
-    std::string holds = level->timeLabel->getString();
+    std::string holds = level->timeLabel()->getString();
     double completedAt = Clock::nowSeconds();
     runUntil(completedAt + 0.9);
     EXPECT_EQ(shownPanel(level->currentPopup), Panel::None);
     runUntil(completedAt + 1.5);
     EXPECT_EQ(shownPanel(level->currentPopup), Panel::Completed);
     runUntil(completedAt + 70);
-    EXPECT_EQ(level->timeLabel->getString(), holds);
+    EXPECT_EQ(level->timeLabel()->getString(), holds);
     EXPECT_EQ(popupsOf(level).size(), 1u);
 }
 
@@ -99,24 +99,24 @@ TEST_P(Pairs, EachPairIsFoundByATapAtItsPlace) {
 TEST_P(Pairs, NothingElseIsUnderAPairsPlace) {
     const PairsCase& c = GetParam();
     startPlaying(c.level);
-    std::vector<Sprite*> triedFirst = {level->timerPlate, level->pauseButton, level->hintButton};
+    std::vector<Sprite*> triedFirst = {level->timerPlate(), level->pauseButton(), level->hintButton()};
     if (c.level == 3) {
         triedFirst.push_back(level->leftScenery[11]);
         triedFirst.push_back(level->rightScenery[11]);
     }
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        Vec2 at = c.rightSide ? rightOf(level->diffPositions[i]) : level->diffPositions[i];
-        level->touchProbe->setPosition(at);
-        Rect probe = level->touchProbe->boundingBox();
+        Vec2 at = c.rightSide ? rightOf(level->diffPosition(i)) : level->diffPosition(i);
+        level->touchProbe()->setPosition(at);
+        Rect probe = level->touchProbe()->boundingBox();
         EXPECT_GT(probe.size.width, 0);
         for (int j = 0; j < 10; ++j) {
-            bool meets = probe.intersectsRect(level->leftDiffSprites[j]->boundingBox()) ||
-                         probe.intersectsRect(level->rightDiffSprites[j]->boundingBox());
+            bool meets = probe.intersectsRect(level->leftDiffSprite(j)->boundingBox()) ||
+                         probe.intersectsRect(level->rightDiffSprite(j)->boundingBox());
             EXPECT_EQ(meets, i == j) << "pair " << j;
             if (j != i) {
-                Rect mine = level->leftDiffSprites[i]->boundingBox();
-                EXPECT_FALSE(mine.intersectsRect(level->leftDiffSprites[j]->boundingBox()))
+                Rect mine = level->leftDiffSprite(i)->boundingBox();
+                EXPECT_FALSE(mine.intersectsRect(level->leftDiffSprite(j)->boundingBox()))
                     << "pairs " << i << " and " << j << " cover each other";
             }
         }

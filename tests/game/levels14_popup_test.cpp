@@ -36,10 +36,10 @@ TEST_P(PauseAndBack, TheBackKeyLeavesAtOnceWhileTouchIsStillOff) {
 TEST_P(PauseAndBack, PausedAtOneSecondLeftTheLevelNeverFails) {
     startPlaying(GetParam());
     runUntil(62.5);
-    EXPECT_EQ(level->timeLabel->getString(), "1");
+    EXPECT_EQ(level->timeLabel()->getString(), "1");
     tap(kPauseButton);
     runUntil(80);
-    EXPECT_EQ(level->timeLabel->getString(), "1");
+    EXPECT_EQ(level->timeLabel()->getString(), "1");
     EXPECT_EQ(popupsOf(level).size(), 1u);
     EXPECT_EQ(shownPanel(level->currentPopup), Panel::Pause);
 }
@@ -73,16 +73,16 @@ TEST_P(PauseAndBack, ASecondPausePressOpensNoSecondPanel) {
 // over the completed one is taken away by the back key and opens the gate.
 TEST_P(PauseAndBack, ACompletedLevelNeverFails) {
     startPlaying(GetParam());
-    for (int i = 0; i < 10; ++i) tap(level->diffPositions[i]);
+    for (int i = 0; i < 10; ++i) tap(level->diffPosition(i));
     ASSERT_EQ(level->foundCount, 10);
     poping* completed = level->currentPopup;
-    std::string held = level->timeLabel->getString();
+    std::string held = level->timeLabel()->getString();
     tap(kPauseButton);  // before the completed panel has grown: a pause popup over it
     ASSERT_NE(level->currentPopup, completed);
     back();
     EXPECT_TRUE(isTimerAllowed);
     runUntil(Clock::nowSeconds() + 70);
-    EXPECT_EQ(level->timeLabel->getString(), held);
+    EXPECT_EQ(level->timeLabel()->getString(), held);
     std::vector<poping*> popups = popupsOf(level);
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(shownPanel(popups[0]), Panel::Completed);
@@ -108,7 +108,7 @@ TEST_P(PauseAndBack, TheBackKeyWithNoPopupToRemoveChangesNothing) {
 
 TEST_P(PauseAndBack, ReplayFromThePausePanelBuildsTheLevelAfreshWithTheFlagCleared) {
     startPlaying(GetParam());
-    tap(level->diffPositions[0]);
+    tap(level->diffPosition(0));
     tap(kPauseButton);
     runUntil(Clock::nowSeconds() + 1.5);
     HintAnimation* oldHint = hint;

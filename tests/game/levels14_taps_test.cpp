@@ -23,7 +23,7 @@ std::vector<ParticleSystem*> hintParticles(const Node* level) {
 
 // Finds the listed pairs by tapping their left places.
 void findPairs(LevelProbe* level, const std::vector<int>& pairs) {
-    for (int i : pairs) tap(level->diffPositions[i]);
+    for (int i : pairs) tap(level->diffPosition(i));
 }
 
 struct WrongVoiceCase {
@@ -38,7 +38,7 @@ const WrongVoiceCase kWrongVoices[] = {
 
 TEST_F(LevelTest, AWrongTapPlaysItsSoundAndTheDrawnVoiceAndFlashesTheWrongMark) {
     startPlaying(1);
-    int secondsBefore = level->secondsLeft;
+    int secondsBefore = level->secondsLeft();
     for (const WrongVoiceCase& c : kWrongVoices) {
         SCOPED_TRACE(c.draw);
         RandomSource::game().queue({c.draw});
@@ -48,13 +48,13 @@ TEST_F(LevelTest, AWrongTapPlaysItsSoundAndTheDrawnVoiceAndFlashesTheWrongMark) 
         std::vector<std::string> expected = {"wrong tap.mp3"};
         if (c.voice) expected.push_back(c.voice);
         EXPECT_EQ(effectsSince(before), expected);
-        EXPECT_EQ(level->wrongMark->getPosition(), at);
-        EXPECT_EQ(level->wrongMark->getOpacity(), 255);
+        EXPECT_EQ(level->wrongMark()->getPosition(), at);
+        EXPECT_EQ(level->wrongMark()->getOpacity(), 255);
         runUntil(Clock::nowSeconds() + 1.0);
-        EXPECT_EQ(level->wrongMark->getOpacity(), 0);
+        EXPECT_EQ(level->wrongMark()->getOpacity(), 0);
     }
     EXPECT_EQ(level->foundCount, 0);
-    EXPECT_EQ(level->secondsLeft, secondsBefore - 11) << "wrong taps cost time";  // 11 s went by, one tick each
+    EXPECT_EQ(level->secondsLeft(), secondsBefore - 11) << "wrong taps cost time";  // 11 s went by, one tick each
 }
 
 class EveryLevel : public LevelTest, public ::testing::WithParamInterface<int> {};
@@ -62,7 +62,7 @@ std::string levelName(const ::testing::TestParamInfo<int>& info) { return "Level
 
 TEST_P(EveryLevel, ATapOnAFoundPairIsAWrongTapAndTheTimerPlateTakesATapSilently) {
     startPlaying(GetParam());
-    Vec2 pair = level->diffPositions[4];
+    Vec2 pair = level->diffPosition(4);
     tap(pair);
     ASSERT_EQ(level->foundCount, 1);
     for (Vec2 at : {pair, rightOf(pair)}) {
@@ -70,7 +70,7 @@ TEST_P(EveryLevel, ATapOnAFoundPairIsAWrongTapAndTheTimerPlateTakesATapSilently)
         RandomSource::game().queue({0});
         tap(at);
         EXPECT_EQ(effectsSince(before), (std::vector<std::string>{"wrong tap.mp3", "a ahhh.mp3"}));
-        EXPECT_EQ(level->wrongMark->getPosition(), at);
+        EXPECT_EQ(level->wrongMark()->getPosition(), at);
     }
     size_t before = effectCount();
     tap(kTimerPlate);
@@ -141,10 +141,10 @@ TEST_P(Hints, TheFirstUnfoundPairIsMarkedOnBothPicturesAndTheLeftMarkGoesAfterTh
     EXPECT_EQ(effectsSince(before), std::vector<std::string>{"Other button.mp3"});
     std::vector<ParticleSystem*> shown = hintParticles(level);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], level->hintParticleLeft);
-    EXPECT_EQ(shown[1], level->hintParticleRight);
-    EXPECT_EQ(level->hintParticleRight->getPosition(), c.right);
-    EXPECT_EQ(level->hintParticleLeft->getPosition(), c.left);
+    EXPECT_EQ(shown[0], level->hintParticleLeft());
+    EXPECT_EQ(shown[1], level->hintParticleRight());
+    EXPECT_EQ(level->hintParticleRight()->getPosition(), c.right);
+    EXPECT_EQ(level->hintParticleLeft()->getPosition(), c.left);
     for (ParticleSystem* p : shown) {
         EXPECT_EQ(p->getZOrder(), 100);
         EXPECT_FLOAT_EQ(p->getScale(), 0.5f);
@@ -153,15 +153,15 @@ TEST_P(Hints, TheFirstUnfoundPairIsMarkedOnBothPicturesAndTheLeftMarkGoesAfterTh
 
     double hintedAt = Clock::nowSeconds();
     runUntil(hintedAt + 3.0 - 1.0 / 60);
-    EXPECT_FLOAT_EQ(level->hintParticleLeft->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(level->hintParticleLeft()->getScale(), 0.5f);
     frames(1);
-    EXPECT_FLOAT_EQ(level->hintParticleLeft->getScale(), 0);
-    EXPECT_FLOAT_EQ(level->hintParticleRight->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(level->hintParticleLeft()->getScale(), 0);
+    EXPECT_FLOAT_EQ(level->hintParticleRight()->getScale(), 0.5f);
 
     // Hints are unlimited: each adds two more; the earlier ones stay.
     tap(kHintButton);
     EXPECT_EQ(hintParticles(level).size(), 4u);
-    EXPECT_EQ(level->hintParticleRight->getPosition(), c.right);
+    EXPECT_EQ(level->hintParticleRight()->getPosition(), c.right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Hints, ::testing::ValuesIn(kHints), hintName);

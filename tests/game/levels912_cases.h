@@ -14,6 +14,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "levels/Phase10.h"
+#include "levels/Phase11.h"
+#include "levels/Phase12.h"
 #include "levels/Phase9.h"
 
 namespace levels912_test {
@@ -83,6 +85,40 @@ inline const std::vector<ClassCase>& classCases() {
              {{389, 536}, {901, 536}, "Phase9_water-pipe.png", {901, 536}, "Phase9_water-pipe.png"},
          }},
          {170, 410}, 3, 6},  // on the thread, with the Parsh within the wide tap rectangle's reach
+        {"Phase11", 11, &Phase11::scene, "can you spot the differnce in both the pictures.mp3", 3.2, 20, {510, 734},
+         0.5, 0.5, 450,
+         {{
+             {{369, 607}, {886, 607}, "Phase11_towel.png", {886, 607}, "Phase11_towel.png"},
+             {{448, 473}, {965, 473}, "Phase11_door-handle.png", {965, 473}, "Phase11_door-handle.png"},
+             {{242, 405}, {759, 405}, "Phase11_Cup.png", {759, 405}, "Phase11_Cup.png", true, true, true},
+             {{320, 465}, {837, 465}, "Phase11_part2_Lamp.png", {837, 465}, "Phase11_Lamp.png", false},
+             {{361, 260}, {878, 260}, "Phase11_star.png", {878, 260}, "Phase11_star.png"},
+             {{464, 217}, {981, 217}, "Phase11_Ball.png", {981, 217}, "Phase11_Ball.png"},
+             {{45, 221}, {562, 221}, "Phase11_Thread_Ball.png", {562, 221}, "Phase11_Thread_Ball.png"},
+             {{419, 130}, {936, 130}, "Phase11_part2_TRain.png", {936, 130}, "Phase11_Train.png", false, false, false,
+              {}, {}, Vec2{355, 118}, Vec2{867, 118}},
+             {{159, 348}, {676, 348}, "Phase11_part2_Board.png", {676, 348}, "Phase11_Board.png", false, false, false,
+              {}, {}, Vec2{167, 368}, Vec2{679, 368}},
+             {{363, 429}, {880, 429}, "Phase11_Spikar.png", {880, 429}, "Phase11_Spikar.png"},
+         }},
+         {210, 375}, 3, 9},  // on the board, with the cup within the wide tap rectangle's reach
+        // Pair 8 is tapped on the cupboard parts; its mark, sparkle and reveal are the stickers'.
+        {"Phase12", 12, &Phase12::scene, "hey lets find out differnces in both the pictures.mp3", 3.2, 20, {510, 734},
+         0.25, 0.5, 444,
+         {{
+             {{397, 291}, {914, 291}, "Phase12_bed-design.png", {914, 291}, "Phase12_bed-design.png"},
+             {{454, 553}, {971, 553}, "Phase12_flower.png", {971, 553}, "Phase12_flower.png"},
+             {{473, 355}, {990, 355}, "Phase12_Book.png", {990, 355}, "Phase12_Book.png"},
+             {{253, 274}, {765, 274}, "Phase12_bag.png", {765, 274}, "Phase12_bag.png"},
+             {{141, 518}, {658, 518}, "Phase12_Switch.png", {658, 518}, "Phase12_Switch.png"},
+             {{143, 626}, {660, 626}, "Phase12_Bulb.png", {660, 626}, "Phase12_Bulb.png"},
+             {{142, 364}, {659, 364}, "Phase12_part2_Lappy.png", {659, 364}, "Phase12_Lappy.png", false},
+             {{334, 445}, {846, 442}, "Phase12_sticker.png", {845, 422}, "Phase12_sticker.png", true, false, false,
+              Vec2{327, 422}, Vec2{845, 422}, Vec2{327, 416}, Vec2{839, 416}},
+             {{134, 256}, {651, 256}, "Phase12_table-part.png", {651, 256}, "Phase12_table-part_2.png", false},
+             {{421, 658}, {938, 658}, "Phase12_Frame.png", {938, 658}, "Phase12_part2_Frame.png", false},
+         }},
+         {141, 555}, 5, 6},  // where the switch's box and the bulb's meet
     };
     return cases;
 }

@@ -7,6 +7,8 @@
 
 #include "levels912_scenario.h"
 #include "levels/Phase10.h"
+#include "levels/Phase11.h"
+#include "levels/Phase12.h"
 #include "levels/Phase9.h"
 
 using namespace engine;
@@ -52,6 +54,12 @@ const char* const kEyeUpDown = "EYE UP DOWN.mp3";
 const char* const kGrannyEye = "granne eye rotate.mp3";
 const char* const kGrannyEye2 = "granne eye rotate 2.mp3";
 const char* const kSunEyes = "EYE LEFT and RIGHT.mp3";
+const char* const kClap = "clap.mp3";
+const char* const kHappy = "happy.mp3";
+const char* const kTeasing = "teasing.mp3";
+const char* const kEye1 = "eye 1.mp3";
+const char* const kEye2 = "eye 2.mp3";
+const char* const kEyeDown = "EYE DOWN.mp3";
 
 const std::vector<CycleCase>& cycleCases() {
     static const std::vector<CycleCase> cases = {
@@ -115,6 +123,100 @@ const std::vector<CycleCase>& cycleCases() {
              {39, {kSunEyes}, {{"Sun.json", {0, 1}, {"Lookaround", "Ideal_iblink"}, true}}},
              {40, {}, {}},
          }},
+        // The sun draws at 3, 9, 15, 21, 27, 33 and 39 s (0, 1, 2, 0, 1, 2, 1); at 35 s the granny's sad
+        // timer (2) and then the baby's (1). The granny steps every 6 s from 3 s, the baby every 4 s
+        // from 3 s (its clapping step at 23 s: the loop, stopped at 24 s, and a clap at 25 s), the dog
+        // blinks every 3 s; the clap of the build comes again at 2 s.
+        {"Phase11", classCase("Phase11"), {0, 1, 2, 0, 1, 2, 2, 1, 1},
+         {
+             {2, {kClap}, {}},
+             {3, {kHappy},
+              {{"Granny.json", {0, 1}, {"granny_Idle_iblink_stop"}, false},
+               {"dogy.json", {0}, {"idle_iblink"}, false},
+               {"dogy.json", {1}, {"idle_iblink"}, true},
+               {"Baby.json", {0, 1}, {"final_extra_smile"}, false},
+               {"Sun.json", {0, 1}, {"Ideal", "Ideal_iblink"}, true}}},
+             {4, {},
+              {{"Granny.json", {0, 1}, {"granny_Idle_iblink"}, true},
+               {"dogy.json", {0, 1}, {"idle"}, true},
+               {"Baby.json", {0, 1}, {"happy_idle_iblink"}, true}}},
+             {7, {kTeasing}, {{"Baby.json", {0, 1}, {"happy"}, false}}},
+             {9, {kGrannyEye},
+              {{"Granny.json", {0, 1}, {"granny_looking_up"}, false},
+               {"Sun.json", {0, 1}, {"Lookaround", "Ideal_iblink"}, true}}},
+             {11, {}, {{"Baby.json", {0, 1}, {"final_happy_iblink"}, false}}},
+             {15, {kGrannyEye2, kEye1},
+              {{"Granny.json", {0, 1}, {"granny_looking_right"}, false},
+               {"Baby.json", {0, 1}, {"looking_arround_happy"}, false},
+               {"Sun.json", {0, 1}, {"Round", "Ideal_iblink"}, true}}},
+             {17, {kEye2}, {}},
+             {19, {kHappy}, {{"Baby.json", {0, 1}, {"happy_idle"}, false}}},
+             {21, {kGrannyEye},
+              {{"Granny.json", {0, 1}, {"granny_looking_left"}, false},
+               {"Sun.json", {0, 1}, {"Ideal", "Ideal_iblink"}, true}}},
+             {23, {kClap}, {{"Baby.json", {0, 1}, {"clapping_ani"}, false}}},
+             {24, {}, {{"Baby.json", {0, 1}, {"happy_idle_iblink"}, true}}},
+             {25, {kClap}, {}},
+             {27, {kGrannyEye2, kHappy},
+              {{"Granny.json", {0, 1}, {"granny_looking_down"}, false},
+               {"Baby.json", {0, 1}, {"final_extra_smile"}, false},
+               {"Sun.json", {0, 1}, {"Lookaround", "Ideal_iblink"}, true}}},
+             {31, {kTeasing}, {{"Baby.json", {0, 1}, {"happy"}, false}}},
+             {33, {},
+              {{"Granny.json", {0, 1}, {"granny_Idle_iblink_stop"}, false},
+               {"Sun.json", {0, 1}, {"Round", "Ideal_iblink"}, true}}},
+             // The baby's 35 s step comes before its sad timer in the same frame.
+             {35, {kGrannyEye2, kEye1},
+              {{"Granny.json", {0, 1}, {"granny_looking_down_sad", "granny_Idle_sad"}, true},
+               {"Baby.json", {0, 1}, {"final_happy_iblink", "looking_arround_sad", "sad"}, true}}},
+             {36, {}, {{"Baby.json", {0, 1}, {"sad", "happy_idle_iblink"}, true}}},
+             {37, {kEye2}, {}},
+             // The granny's steps go on under her sad mood, from step 1; the sad baby's tick plays nothing.
+             {39, {},
+              {{"Granny.json", {0, 1}, {"granny_Idle_iblink_stop"}, false},
+               {"Baby.json", {0, 1}, {"happy_idle_iblink"}, true},
+               {"Sun.json", {0, 1}, {"Lookaround", "Ideal_iblink"}, true}}},
+             {40, {}, {{"Granny.json", {0, 1}, {"granny_Idle_iblink"}, true}}},
+         }},
+        // At 35 s boy3's sad timer (0), boy1's (1) and boy2's (2). boy3 blinks every 6 s from 3 s,
+        // boy1 steps every 4 s from 3 s, boy2 glances every 5 s from 4 s. The right boy3 and boy1
+        // are made first (copies 0), the seated boy is front_main_character's copies 2 and 3.
+        {"Phase12", classCase("Phase12"), {0, 1, 2},
+         {
+             {3, {},
+              {{"front_main_character.json", {0, 1}, {"front_look_idle_iblink"}, true},
+               {"other_boy_1.json", {0, 1}, {"behind_the_door_idle_iblink"}, true}}},
+             {4, {},
+              {{"front_main_character.json", {0, 1}, {"front_look_idle"}, true},
+               {"other_boy_1.json", {0, 1}, {"behind_the_door_idle"}, true},
+               {"side_main_character.json", {0, 1}, {"room_3_perfect_side_face_right_vie"}, false}}},
+             {5, {}, {{"side_main_character.json", {0, 1}, {"room_3_perfect_side_face_idle_iblink"}, true}}},
+             {7, {kEyeDown}, {{"other_boy_1.json", {0, 1}, {"behind_the_door_idle_looking_down"}, false}}},
+             {11, {kEyeSide}, {{"other_boy_1.json", {0, 1}, {"behind_the_door_idle_looking_left"}, false}}},
+             {15, {kEyeUpDown}, {{"other_boy_1.json", {0, 1}, {"behind_the_door_idle_looking_up"}, false}}},
+             {19, {}, {{"other_boy_1.json", {0, 1}, {"behind_the_door_idle_iblink"}, true}}},
+             {23, {kEyeDown}, {}},
+             {27, {kEyeSide}, {}},
+             {31, {kEyeUpDown}, {}},
+             // boy1's blink step comes before his sad timer; boy2's return to his blink from his 34 s
+             // glance comes after his.
+             {35, {kEyeSide, kEyeSide},
+              {{"front_main_character.json", {0, 1}, {"front_look_idle_iblink_sad", "front_look_idle_sad"}, true},
+               {"other_boy_1.json", {0, 1},
+                {"behind_the_door_idle_iblink", "behind_the_door_idle_looking_left_sad", "behind_the_door_idle_sad"},
+                true},
+               {"side_main_character.json", {0, 1},
+                {"room_3_perfect_side_right_view_idle_iblink_sad", "room_3_perfect_side_face_idle_sad",
+                 "room_3_perfect_side_face_idle_iblink"},
+                true}}},
+             {36, {}, {{"other_boy_1.json", {0, 1}, {"behind_the_door_idle_sad", "behind_the_door_idle"}, true}}},
+             // Sad, their ticks play nothing; the seated boy and the fan loop on.
+             {39, {},
+              {{"front_main_character.json", {0, 1}, {"front_look_idle_sad"}, true},
+               {"front_main_character.json", {2, 3}, {"Back_Sit"}, true},
+               {"fan.json", {0, 1}, {"animation"}, true}}},
+             {40, {}, {}},
+         }},
     };
     return cases;
 }
@@ -159,7 +261,56 @@ TEST_P(Levels912Cycles, EverySoundAndAnimationOfTheFirstFortySeconds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Cycles, ::testing::ValuesIn(cycleCases()), ClassName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Cycles, ::testing::ValuesIn(cycleCases()), ::testing::PrintToStringParamName());
+
+// What moves in the pictures besides the characters: a seesaw plank that bobs, a horse that rocks.
+struct MotionCase {
+    std::string name;
+    const ClassCase* level;
+    std::string picture;
+    std::vector<Vec2> places;  // the left and the right copy at the start
+    struct Sample {
+        double at;
+        Vec2 offset;  // from the start place
+        float rotation;
+    };
+    std::vector<Sample> samples;
+};
+
+void PrintTo(const MotionCase& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<MotionCase>& motionCases() {
+    static const std::vector<MotionCase> cases = {
+        {"Phase10", classCase("Phase10"), "Phase10_Moving_Seaso.png", {{414, 335}, {926, 335}},
+         {{0.35, {2.5f, 2.5f}, 0}, {0.7, {5, 5}, 0}, {1.4, {0, 0}, 0}, {2.1, {5, 5}, 0}}},
+        {"Phase9", classCase("Phase9"), "Phase9_Horse.png", {{291, 510}, {803, 510}},
+         {{1.5, {0, 0}, -3}, {3, {0, 0}, -6}, {4.5, {0, 0}, 0}, {6, {0, 0}, 6}, {9, {0, 0}, -6}}},
+    };
+    return cases;
+}
+
+class Levels912Motion : public ::testing::TestWithParam<MotionCase> {};
+
+TEST_P(Levels912Motion, BothCopiesMoveTogetherForEver) {
+    const MotionCase& c = GetParam();
+    Level912 s(*c.level);
+    std::vector<Sprite*> copies;
+    for (Vec2 place : c.places) copies.push_back(s.sprite(c.picture, place));
+    for (const MotionCase::Sample& sample : c.samples) {
+        s.until(sample.at);
+        for (size_t i = 0; i < copies.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "copy " << i << " at " << sample.at << " s");
+            ASSERT_NE(copies[i], nullptr);
+            Vec2 at = copies[i]->getPosition();
+            EXPECT_NEAR(at.x, c.places[i].x + sample.offset.x, 0.01);
+            EXPECT_NEAR(at.y, c.places[i].y + sample.offset.y, 0.01);
+            EXPECT_NEAR(copies[i]->getRotation(), sample.rotation, 0.01);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Motion, ::testing::ValuesIn(motionCases()),
+                         ::testing::PrintToStringParamName());
 
 // Sad timers around one touch at 10 s, and the tap that ends the sad moods.
 struct MoodCase {
@@ -187,6 +338,22 @@ const std::vector<MoodCase>& moodCases() {
          {45, 35},
          {{"Granny.json", {0, 1}, {"garden_granny_Idle_stop"}, true},
           {"side_main_character.json", {0, 1}, {"garden_2_idle_iblink"}, true}}},
+        {"Phase11", classCase("Phase11"),
+         [](engine::Layer* l) {
+             auto* level = static_cast<Phase11*>(l);
+             return std::vector<int>{level->granny.sadFlag, level->baby.sadFlag};
+         },
+         {35, 35},
+         {{"Granny.json", {0, 1}, {"granny_Idle_iblink"}, true}, {"Baby.json", {0, 1}, {"clapping_ani"}, true}}},
+        {"Phase12", classCase("Phase12"),
+         [](engine::Layer* l) {
+             auto* level = static_cast<Phase12*>(l);
+             return std::vector<int>{level->boy1.sadFlag, level->boy2.sadFlag, level->boy3.sadFlag};
+         },
+         {35, 35, 35},
+         {{"other_boy_1.json", {0, 1}, {"behind_the_door_idle"}, true},
+          {"side_main_character.json", {0, 1}, {"room_3_perfect_side_face_idle"}, true},
+          {"front_main_character.json", {0, 1}, {"front_look_idle"}, true}}},
     };
     return cases;
 }
@@ -205,8 +372,13 @@ TEST_P(Levels912Moods, SadTimersKeepTheirRhythmAndATapEndsTheSadMoods) {
     std::sort(byTime.begin(), byTime.end(), [&](size_t a, size_t b) { return c.firstSad[a] < c.firstSad[b]; });
     for (size_t i : byTime) {
         SCOPED_TRACE(testing::Message() << "character " << i << ", sad at " << c.firstSad[i]);
-        s.until(c.firstSad[i] - kFrame);
-        EXPECT_EQ(c.sadFlags(s.level())[i], 0);
+        if (s.now() < c.firstSad[i] - kFrame / 2) {  // the frame before: none due then is sad yet
+            s.until(c.firstSad[i] - kFrame);
+            for (size_t j = 0; j < c.firstSad.size(); ++j) {
+                if (c.firstSad[j] != c.firstSad[i]) continue;
+                EXPECT_EQ(c.sadFlags(s.level())[j], 0) << "character " << j;
+            }
+        }
         s.until(c.firstSad[i]);
         EXPECT_EQ(c.sadFlags(s.level())[i], 1);
         last = std::max(last, c.firstSad[i]);
@@ -228,6 +400,6 @@ TEST_P(Levels912Moods, SadTimersKeepTheirRhythmAndATapEndsTheSadMoods) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Moods, ::testing::ValuesIn(moodCases()), ClassName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Moods, ::testing::ValuesIn(moodCases()), ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -90,6 +90,25 @@ TEST_P(Levels912Pairs, AFoundPairTappedAgainIsAWrongTap) {
     }
 }
 
+class Levels912PairBoxes : public ::testing::TestWithParam<ClassCase> {};
+
+// With the pack's picture sizes no pair's box meets a HUD button's, so the HUD, tested first, never
+// takes a tap meant for a pair.
+TEST_P(Levels912PairBoxes, NoPairBoxMeetsAHudButton) {
+    Level912 s(GetParam());
+    LevelHudSprites hud = s.level()->hudSprites();
+    for (int k = 1; k <= 10; ++k) {
+        for (Sprite* sprite : {s.tapSprite(k, true), s.tapSprite(k, false)}) {
+            ASSERT_NE(sprite, nullptr) << "pair " << k;
+            for (Sprite* button : {hud.hintButton, hud.timerPlate, hud.pauseButton})
+                EXPECT_FALSE(sprite->boundingBox().intersectsRect(button->boundingBox()))
+                    << "pair " << k << " " << sprite->getPictureName() << " meets " << button->getPictureName();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairBoxes, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
+
 INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Pairs, ::testing::ValuesIn(bothSides()),
                          [](const ::testing::TestParamInfo<SideCase>& info) {
                              return info.param.level.name + (info.param.left ? "Left" : "Right");

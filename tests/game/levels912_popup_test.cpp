@@ -45,16 +45,22 @@ TEST_P(Levels912Popup, AfterAPauseTheFirstBackKeyRemovesThePopupAndTheNextLeaves
     EXPECT_TRUE(s.popups().empty());
     EXPECT_FALSE(mang_push_but);
     EXPECT_TRUE(isTimerAllowed);
-    EXPECT_TRUE(s.game().logged("popu proble=0"));
+    EXPECT_TRUE(s.logged("popu proble=0"));
     s.until(12.5);
     EXPECT_NE(s.timeLabel()->getString(), shown) << "the countdown runs again";
-    EXPECT_EQ(s.game().lastScene(), c.name);
+    EXPECT_EQ(s.lastScene(), c.name);
+
+    // A second pause and back key: the popup the first one removed is forgotten, this one goes.
+    s.tap(kPause);
+    ASSERT_EQ(s.popups().size(), 1u);
+    s.back();
+    EXPECT_TRUE(s.popups().empty());
 
     s.back();
-    EXPECT_TRUE(s.game().logged("popu levlescrenn"));
+    EXPECT_TRUE(s.logged("popu levlescrenn"));
     EXPECT_FALSE(s.level()->isTouchEnabled());
-    s.game().wait(1.6);
-    EXPECT_EQ(s.game().lastScene(), "Level_Selection");
+    s.wait(1.6);
+    EXPECT_EQ(s.lastScene(), "Level_Selection");
 }
 
 // After the pause panel's replay the flag is still set in the new level, which has no popup of its
@@ -66,7 +72,7 @@ TEST_P(Levels912Popup, AfterAReplayFromThePausePanelTheFirstBackKeyChangesNothin
     s.tap(kPause);
     s.until(11.5);
     s.tap(kPauseReplay);
-    ASSERT_EQ(s.game().scenes().back(), c.name);
+    ASSERT_EQ(s.scenes().back(), c.name);
     s.follow();
     EXPECT_TRUE(mang_push_but);
     s.until(5);
@@ -74,12 +80,12 @@ TEST_P(Levels912Popup, AfterAReplayFromThePausePanelTheFirstBackKeyChangesNothin
     s.back();
     EXPECT_FALSE(mang_push_but);
     EXPECT_TRUE(isTimerAllowed);
-    EXPECT_EQ(s.game().lastScene(), c.name);
+    EXPECT_EQ(s.lastScene(), c.name);
     s.until(6.5);
     EXPECT_NE(s.timeLabel()->getString(), shown);
     s.back();
-    s.game().wait(1.6);
-    EXPECT_EQ(s.game().lastScene(), "Level_Selection");
+    s.wait(1.6);
+    EXPECT_EQ(s.lastScene(), "Level_Selection");
 }
 
 TEST_P(Levels912Popup, TheBackKeyLeavesFromUnderTheLevelFailedPanel) {
@@ -88,8 +94,8 @@ TEST_P(Levels912Popup, TheBackKeyLeavesFromUnderTheLevelFailedPanel) {
     s.until(c.countdownStart + 61);
     ASSERT_EQ(s.popups().size(), 1u);
     s.back();
-    s.game().wait(1.6);
-    EXPECT_EQ(s.game().lastScene(), "Level_Selection");
+    s.wait(1.6);
+    EXPECT_EQ(s.lastScene(), "Level_Selection");
 }
 
 TEST_P(Levels912Popup, TheLevelHandsThePopupItsFourHudSprites) {
@@ -115,6 +121,56 @@ TEST_P(Levels912Popup, TheLevelHandsThePopupItsFourHudSprites) {
     EXPECT_EQ(s.scoreLabel()->getString(), "0/10");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Popup, ::testing::ValuesIn(classCases()), ClassName());
+// The host leaves room for a banner: the level shrinks about its top centre in 0.5 s, and a tap
+// still finds a pair where the player sees it.
+TEST_P(Levels912Popup, TheBannerRoomShrinksTheLevelAndTapsFollowThePictures) {
+    Level912 s(GetParam());
+    s.until(3.7);
+    s.hostCallback("ScaleMyView", "89");  // 90 % of the height
+    s.frames(1);
+    double start = s.now();
+    s.until(start + 0.5 + 2.0 / 60);
+    EXPECT_FLOAT_EQ(s.level()->getScaleX(), 1);
+    EXPECT_NEAR(s.level()->getScaleY(), 0.9, 1e-4);
+    EXPECT_FALSE(IsScaleWithAnimation);
+    // Pair 5 stands low enough that its place on screen lies outside its box in the layer's units.
+    Vec2 place = s.pairPlace(5, true);
+    s.tap({place.x, 768 - (768 - place.y) * 0.9f});
+    EXPECT_TRUE(s.revealedNow(5));
+}
+
+// A level of the form that counts the calls of its stopLevelSounds.
+class CountingLevel : public Phase10 {
+public:
+    static inline int stops = 0;
+    void stopLevelSounds() override { ++stops; }
+    static Scene* scene() { return single_level::levelScene<CountingLevel>(); }
+    static CountingLevel* create() { return createWithInit<CountingLevel>(); }
+};
+
+// A level's long-running sounds stop when its scene ends, whichever way it is left.
+TEST(Levels912Form, StopLevelSoundsRunsWhenTheSceneEndsByAnyRoute) {
+    const ClassCase counting{"CountingLevel", 9, &CountingLevel::scene, "", 2.2, 20, {510, 734},
+                             0.5, 0.5, 400, classCases()[0].pairs, {}, 0, 0};
+    struct Route {
+        const char* name;
+        Vec2 button;  // on the level-failed panel; none: the back key
+    };
+    for (Route route : {Route{"back key", {}}, Route{"replay", {366, 371}}, Route{"menu", {655, 371}}}) {
+        SCOPED_TRACE(route.name);
+        CountingLevel::stops = 0;
+        Level912 s(counting);
+        s.until(counting.countdownStart + 61.5);  // the level-failed panel has grown in
+        ASSERT_EQ(s.popups().size(), 1u);
+        EXPECT_EQ(CountingLevel::stops, 0);
+        if (route.button.x == 0) s.back();
+        else s.tap(route.button);
+        s.wait(1.6);
+        EXPECT_NE(s.lastScene(), "CountingLevel");
+        EXPECT_GE(CountingLevel::stops, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Popup, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
 
 }  // namespace

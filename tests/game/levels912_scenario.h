@@ -40,34 +40,31 @@ inline std::string shownPanel(poping* popup) {
     return "";
 }
 
-class Level912 {
+class Level912 : public screens_test::Scenario {
 public:
     // `randoms`: the first values of the game's random source, queued before the level is built.
     explicit Level912(const ClassCase& c, std::vector<uint32_t> randoms = {}) : case_(c) {
         engine::RandomSource::game().seed(912);
-        game_.startGame();
+        startGame();
         Which_Page = c.level;
         engine::RandomSource::game().queue(randoms);
         engine::Director::shared().replaceScene(c.scene());
-        game_.frame();
+        frame();
         follow();
     }
 
     single_level::Levels912Form* level() const { return layer_; }
     // The running level's layer, after a replay put a new one in place.
-    single_level::Levels912Form* follow() { return layer_ = game_.screen<single_level::Levels912Form>(); }
-    screens_test::Scenario& game() { return game_; }
-    engine::TraceRecorder& trace() { return game_.trace(); }
+    single_level::Levels912Form* follow() { return layer_ = screen<single_level::Levels912Form>(); }
 
-    void until(double seconds) { game_.untilSceneTime(seconds); }
-    double now() const { return game_.sceneTime(); }
+    // The scenario the level plays in, itself (tests written against the earlier wrapper use it).
+    screens_test::Scenario& game() { return *this; }
+
+    void until(double seconds) { untilSceneTime(seconds); }
+    double now() const { return sceneTime(); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) game_.frame();
+        for (int i = 0; i < n; ++i) frame();
     }
-    void tap(Vec2 p) { game_.tap(p); }
-    void down(Vec2 p) { game_.down(p); }
-    void up(Vec2 p) { game_.up(p); }
-    void back() { game_.back(); }
     void tapPair(int k, bool left) { tap(pairPlace(k, left)); }
     Vec2 pairPlace(int k, bool left) const {
         const PairCase& p = case_.pairs[static_cast<size_t>(k - 1)];
@@ -86,38 +83,37 @@ public:
         if (engine::Sprite* s = sprite(p.revealAfter, p.revealAt)) return s;
         return sprite(p.revealBefore, p.revealAt);
     }
+    // The sprite a tap on pair k's side is tested against: the level's sprite standing at the pair's
+    // place on that side (for most pairs its own sprite; level 12's sticker is tapped on its cupboard part).
+    engine::Sprite* tapSprite(int k, bool left) const {
+        for (engine::Sprite* s : screens_test::all<engine::Sprite>(layer_))
+            if (s->getParent() == layer_ && samePlace(s->getPosition(), pairPlace(k, left))) return s;
+        return nullptr;
+    }
     // Pair k's right sprite shows its object as the left picture does: visible, with its left picture.
     bool revealedNow(int k) const {
         engine::Sprite* s = revealed(k);
         return s->isVisible() && s->getPictureName() == pair(k).revealAfter;
     }
     std::vector<engine::SkeletonNode*> skeletons(const std::string& json) const {
-        std::vector<engine::SkeletonNode*> out;
-        for (engine::SkeletonNode* s : screens_test::all<engine::SkeletonNode>(layer_))
-            if (s->getSkeletonFile() == json) out.push_back(s);
-        return out;
+        return screens_test::skeletonsOf(layer_, json);
     }
+    // The level's own label at a design place.
     engine::Label* labelAt(Vec2 at) const {
-        for (engine::Label* l : screens_test::all<engine::Label>(layer_))
-            if (l->getParent() == layer_ && samePlace(l->getPosition(), at)) return l;
+        for (engine::Label* l : screens_test::childrenOf<engine::Label>(layer_))
+            if (samePlace(l->getPosition(), at)) return l;
         return nullptr;
     }
     engine::Label* timeLabel() const { return labelAt(case_.timeLabelAt); }
     engine::Label* scoreLabel() const { return labelAt({512, 510}); }
     int found() const { return std::stoi(scoreLabel()->getString()); }
-    std::vector<poping*> popups() const {
-        std::vector<poping*> out;
-        for (engine::Node* child : layer_->getChildren())
-            if (auto* p = dynamic_cast<poping*>(child)) out.push_back(p);
-        return out;
-    }
+    std::vector<poping*> popups() const { return screens_test::childrenOf<poping>(layer_); }
     engine::Sprite* foundMark() const { return screens_test::spriteShowing(layer_, "General_right.png"); }
     engine::Sprite* wrongMark() const { return screens_test::spriteShowing(layer_, "General_close.png"); }
     std::vector<engine::ParticleSystem*> particles(const std::string& file) const {
         return screens_test::particlesOf(layer_, file);
     }
 
-    std::vector<std::string> effects() const { return game_.effects(); }
     int count(const std::string& file) const {
         int n = 0;
         for (const std::string& f : effects()) n += f == file ? 1 : 0;
@@ -127,16 +123,7 @@ public:
 
 private:
     const ClassCase& case_;
-    screens_test::Scenario game_;
     single_level::Levels912Form* layer_ = nullptr;
-};
-
-// Names parameterised cases after their class.
-struct ClassName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-        return info.param.name;
-    }
 };
 
 }  // namespace levels912_test

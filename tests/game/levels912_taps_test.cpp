@@ -18,9 +18,11 @@ protected:
         for (int k = 1; k <= 10; ++k)
             if (k != skipped) s.tapPair(k, true);
     }
-    // The box of a pair's sprite: the left one shows the picture the right one shows once found.
+    // The box of the sprite a tap on a pair's side is tested against.
     static Rect box(Level912& s, int k, bool left) {
-        return (left ? s.sprite(s.pair(k).revealAfter, s.pair(k).left) : s.revealed(k))->boundingBox();
+        engine::Sprite* tapped = s.tapSprite(k, left);
+        EXPECT_NE(tapped, nullptr) << "no sprite at pair " << k;
+        return tapped ? tapped->boundingBox() : Rect();
     }
 };
 
@@ -195,6 +197,6 @@ TEST_P(Levels912Taps, ACountdownRunningOutUnderTheTenthFindsFingerLeavesTheLevel
     EXPECT_EQ(shownPanel(s.popups()[0]), "Level Completed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Taps, ::testing::ValuesIn(classCases()), ClassName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Taps, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
 
 }  // namespace

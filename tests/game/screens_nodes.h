@@ -7,6 +7,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SkeletonNode.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -49,6 +50,23 @@ inline std::vector<engine::ParticleSystem*> particlesOf(engine::Node* root, cons
     std::vector<engine::ParticleSystem*> out;
     for (engine::ParticleSystem* p : all<engine::ParticleSystem>(root))
         if (p->getFileName() == file) out.push_back(p);
+    return out;
+}
+
+// The skeletons under `root` made from the skeleton file `json`, in drawing order of the tree walk.
+inline std::vector<engine::SkeletonNode*> skeletonsOf(engine::Node* root, const std::string& json) {
+    std::vector<engine::SkeletonNode*> out;
+    for (engine::SkeletonNode* s : all<engine::SkeletonNode>(root))
+        if (s->getSkeletonFile() == json) out.push_back(s);
+    return out;
+}
+
+// The direct children of `parent` of type T, in order.
+template <class T>
+std::vector<T*> childrenOf(engine::Node* parent) {
+    std::vector<T*> out;
+    for (engine::Node* child : parent->getChildren())
+        if (auto* node = dynamic_cast<T*>(child)) out.push_back(node);
     return out;
 }
 

@@ -1,10 +1,12 @@
 // velloquins-monkey: the whole game under a seeded monkey (Monkey.h).
 //   velloquins-monkey --seed N --events M [--replay FILE] [--play FILE]
+//   velloquins-monkey --list-levels
 // Prints one JSON line of figures (events, events per second, scenes and
 // levels reached, peak nodes, textures, memory) and exits 0, or 1 with the
 // failed check and its event; --replay writes every event, before it runs,
 // as a headless script (velloquins-headless --script FILE plays it again);
-// --play FILE plays such a script under the same checks.
+// --play FILE plays such a script under the same checks. --list-levels
+// prints the levels the level-scene table can build, one a line.
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -13,8 +15,24 @@
 
 #include "Monkey.h"
 #include "engine/core/Trace.h"
+#include "screens/LevelSceneTable.h"
+
+// The heap at the 1st, 10th, 100th, ... and last visit of the level selection, in MB.
+engine::Json heapByVisit(const std::vector<size_t>& heap) {
+    engine::Json out = engine::Json::object();
+    auto mb = [](size_t bytes) { return static_cast<double>(bytes >> 10) / 1024; };
+    for (size_t visit = 1; visit <= heap.size(); visit *= 10) out[std::to_string(visit)] = mb(heap[visit - 1]);
+    if (!heap.empty()) out[std::to_string(heap.size())] = mb(heap.back());
+    return out;
+}
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--list-levels") {
+        for (const LevelSceneRow& row : levelSceneRows())
+            if (row.scene)
+                for (int level = row.firstLevel; level <= row.lastLevel; ++level) std::cout << level << '\n';
+        return 0;
+    }
     uint32_t seed = 1;
     size_t events = 10000;
     std::string replayPath, playPath;
@@ -62,6 +80,7 @@ int main(int argc, char** argv) {
                                         : engine::Json({static_cast<double>(r.heapAtLevelSelection.front() >> 10) / 1024,
                                                         static_cast<double>(r.heapAtLevelSelection.back() >> 10) / 1024})},
         {"level_selection_visits", r.heapAtLevelSelection.size()},
+        {"heap_mb_by_visit", heapByVisit(r.heapAtLevelSelection)},
         {"ok", r.failure.empty()},
     };
     if (!r.failure.empty()) {
