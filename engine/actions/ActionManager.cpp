@@ -52,10 +52,14 @@ void ActionManager::stopAction(Action* action) {
     if (!updating_) purge();
 }
 
-void ActionManager::stopActionByTag(int tag, const Node* target) {
+void ActionManager::stopActionByTag(int tag, const Node* target) { killByTag(tag, target, true); }
+
+void ActionManager::removeActionByTag(int tag, const Node* target) { killByTag(tag, target, false); }
+
+void ActionManager::killByTag(int tag, const Node* target, bool callStop) {
     for (size_t i = 0; i < entries_.size(); ++i)
         if (!entries_[i].dead && entries_[i].target == target && entries_[i].action->getTag() == tag) {
-            kill(entries_[i], true);
+            kill(entries_[i], callStop);
             break;
         }
     if (!updating_) purge();

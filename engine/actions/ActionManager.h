@@ -24,6 +24,8 @@ public:
     void stopAllActionsFromTarget(Node* target);
     void stopAction(Action* action);
     void stopActionByTag(int tag, const Node* target);
+    // Removes the first action with `tag` without calling stop.
+    void removeActionByTag(int tag, const Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     size_t numberOfRunningActions(const Node* target) const;
     size_t runningCount() const;
@@ -45,6 +47,7 @@ private:
         bool dead = false;
     };
     void kill(Entry& e, bool callStop);
+    void killByTag(int tag, const Node* target, bool callStop);
     void purge();
 
     std::vector<Entry> entries_;

@@ -184,6 +184,7 @@ Action* Node::runAction(Action* action) {
 void Node::stopAllActions() { ActionManager::shared().stopAllActionsFromTarget(this); }
 void Node::stopAction(Action* action) { ActionManager::shared().stopAction(action); }
 void Node::stopActionByTag(int tag) { ActionManager::shared().stopActionByTag(tag, this); }
+void Node::removeActionByTag(int tag) { ActionManager::shared().removeActionByTag(tag, this); }
 Action* Node::getActionByTag(int tag) const { return ActionManager::shared().getActionByTag(tag, this); }
 size_t Node::numberOfRunningActions() const { return ActionManager::shared().numberOfRunningActions(this); }
 

@@ -119,6 +119,8 @@ public:
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);
+    // Takes the first action with `tag` off without calling its stop.
+    void removeActionByTag(int tag);
     Action* getActionByTag(int tag) const;
     size_t numberOfRunningActions() const;
 

@@ -7,6 +7,7 @@
 #include "levels/Phase6.h"
 #include "levels/Phase9.h"
 #include "levels/Phase_13_14_15_16.h"
+#include "levels/Phase_17_18_19_20.h"
 #include "levels/phase5.h"
 #include "levels/phase7.h"
 #include "levels/phase8.h"
@@ -26,7 +27,7 @@ const LevelSceneRow kRows[] = {
     {11, 11, "Phase11", &Phase11::scene},
     {12, 12, "Phase12", &Phase12::scene},
     {13, 16, "Phase_13_14_15_16", &Phase_13_14_15_16::scene},
-    {17, 20, "Phase_17_18_19_20", nullptr},
+    {17, 20, "Phase_17_18_19_20", &Phase_17_18_19_20::scene},
 };
 
 }  // namespace

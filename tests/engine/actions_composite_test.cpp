@@ -199,6 +199,8 @@ const StopCase kStopCases[] = {
      {"r start@0", "r stop@10"}},
     {"stopActionByTag", nullptr, [](Composites&, Action* a) { a->getTarget()->stopActionByTag(3); },
      {"r start@0", "r stop@10"}},
+    {"removeActionByTag: taken off, no stop", nullptr, [](Composites&, Action* a) { a->getTarget()->removeActionByTag(3); },
+     {"r start@0"}},
     {"its sequence moves on", [](FiniteTimeAction* r) { return Sequence::create({r, DelayTime::create(0.5f)}); },
      nullptr, {"r start@1", "r stop@60"}},
     {"its sequence is stopped", [](FiniteTimeAction* r) { return Sequence::create({DelayTime::create(0.1f), r}); },
