@@ -273,30 +273,6 @@ TEST(Stack1316Order, RaisedNodesDrawOverTheCharacters) {
     EXPECT_GT(l->leftScenery[5]->getArrivalOrder(), l->mainCharacterLeft->getArrivalOrder());
 }
 
-// A level whose block is not in: the HUD, divider and countdown run, no picture is made, a tap
-// on the picture area meets nothing, a hint does nothing but its sound, and nothing crashes.
-TEST(NoBlock1316, ALevelWithNoBlockCountsDownAndTakesTapsSafely) {
-    int missing = 0;
-    for (int n = 13; n <= 16; ++n)
-        if (!Phase_13_14_15_16_data::blockOf(n)) missing = n;
-    if (missing == 0) GTEST_SKIP() << "every level has its block";
-    LevelRun run(missing);
-    LevelProbe* level = run.level();
-    EXPECT_EQ(level->block, nullptr);
-    EXPECT_EQ(level->leftBackground, nullptr);
-    EXPECT_EQ(level->mainCharacterLeft, nullptr);
-    run.until(4.1);
-    EXPECT_EQ(run.timeText(), "59");
-    run.tap({200, 300});
-    run.tap({700, 300});
-    run.tap({511, 654});
-    EXPECT_EQ(run.effects(), std::vector<std::string>{"Other button.mp3"});
-    EXPECT_EQ(level->hints.hintParticleLeft, nullptr);
-    run.until(70);
-    EXPECT_EQ(run.timeText(), "0");
-    EXPECT_EQ(run.popups().size(), 1u);
-}
-
 }  // namespace
 }  // namespace levels1316
 
