@@ -24,7 +24,6 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
