@@ -14,13 +14,16 @@
 // texture binds per frame.
 //
 //   build-rel/bench/render_bench --benchmark_filter=RealScene
+//   build-rel/bench/render_bench --benchmark_filter='Our|Sdl2' --benchmark_enable_random_interleaving=true
+//
+// (the second interleaves the repetitions of the synthetic mixes, so a machine whose
+// load drifts weighs on both renderers alike).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
