@@ -53,6 +53,8 @@ const LevelBlock* blockOf(int level) {
     switch (level) {
         case 13: return &level13Block;
         case 14: return &level14Block;
+        case 15: return &level15Block;
+        case 16: return &level16Block;
         default: return nullptr;
     }
 }

@@ -22,5 +22,7 @@ const table_scene::LevelBlock* blockOf(int level);
 
 extern const table_scene::LevelBlock level13Block;
 extern const table_scene::LevelBlock level14Block;
+extern const table_scene::LevelBlock level15Block;
+extern const table_scene::LevelBlock level16Block;
 
 }  // namespace Phase_13_14_15_16_data

@@ -192,11 +192,44 @@ const Stacked kLevel14[] = {
     {"right cake", AT(rightDiff, 7), "HD_Phase_14_Cake.png", {942, 266}, 1, {1, 1}, false, 150},
 };
 
+const Stacked kLevel15[] = {
+    {"left background", FIELD(leftBackground), "Phase15_bg.png", {255, 383}, 0},
+    {"right background", FIELD(rightBackground), "Phase15_bg.png", {768, 384}, 0},
+    {"left first boy", FIELD(mainCharacterLeft), nullptr, {200, 220}, 3, {0.18f, 0.18f}},
+    {"left second boy", FIELD(secondCharacterLeft), nullptr, {320, 220}, 3, {0.18f, 0.18f}},
+    {"right first boy", FIELD(mainCharacterRight), nullptr, {712, 220}, 3, {0.18f, 0.18f}},
+    {"right second boy", FIELD(secondCharacterRight), nullptr, {832, 220}, 3, {0.18f, 0.18f}},
+    {"left bed", AT(leftScenery, 0), "Phase15_Bed.png", {262, 263}, 2},
+    {"left still boy", AT(leftScenery, 3), "Phase15_Boy.png", {209, 321}, -1},
+    {"right still boy", AT(rightScenery, 4), "Phase15_Boy_2.png", {842, 317}, -3},
+    {"right blanket", AT(rightScenery, 14), "Phase15_part2_Blancat.png", {776, 262}, 4},
+    {"left strawberry", AT(leftDiff, 9), "Phase15_strawberry.png", {270, 386}, 3},
+    {"right strawberry", AT(rightDiff, 9), "Phase15_strawberry.png", {782, 386}, 4, {1, 1}, false},
+    {"right wall lamp", AT(rightDiff, 0), "Phase15_Walll_Lamp.png", {916, 610}, 0, {1, 1}, false},
+};
+
+const Stacked kLevel16[] = {
+    {"left background", FIELD(leftBackground), "Phase16_bg.png", {255, 383}, 0},
+    {"right background", FIELD(rightBackground), "Phase16_bg.png", {773, 384}, 0},
+    {"left boy", FIELD(mainCharacterLeft), nullptr, {400, 210}, 3, {0.25f, 0.25f}},
+    {"right boy", FIELD(mainCharacterRight), nullptr, {912, 210}, 2, {0.25f, 0.25f}},
+    {"left notes", FIELD(notesParticleLeft), nullptr, {325, 628}, 6},
+    {"right notes", FIELD(notesParticleRight), nullptr, {837, 628}, 6},
+    {"left still boy", AT(leftScenery, 11), "Phase16_Boy_Seating.png", {398, 315}, -1},
+    {"right door", AT(rightScenery, 3), "Phase16_Door.png", {559, 363}, 2},
+    {"right table", AT(rightScenery, 6), "Phase16_Table.png", {707, 195}, 5},
+    {"left camera", AT(leftDiff, 0), "Phase16_Camera.png", {159, 408}, 5},
+    {"right camera", AT(rightDiff, 0), "Phase16_Camera.png", {671, 408}, 5, {1, 1}, false},
+    {"right frame", AT(rightDiff, 1), "level16_mir_Frame_1.png", {727, 607}, 5},
+    {"right lamp", AT(rightDiff, 8), "level16_mir_Lamp_2.png", {579, 667}, 5},
+    {"right radio", AT(rightDiff, 9), "level16_mir_Radio_2.png", {842, 632}, 5},
+};
+
 struct StackCase {
     int level;
     std::span<const Stacked> rows;
 };
-const StackCase kStacks[] = {{13, kLevel13}, {14, kLevel14}};
+const StackCase kStacks[] = {{13, kLevel13}, {14, kLevel14}, {15, kLevel15}, {16, kLevel16}};
 
 class Stack1316 : public ::testing::TestWithParam<StackCase> {};
 

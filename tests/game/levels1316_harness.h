@@ -54,6 +54,8 @@ public:
     using Phase_13_14_15_16::levelNumber;
     using Phase_13_14_15_16::mainCharacterLeft;
     using Phase_13_14_15_16::mainCharacterRight;
+    using Phase_13_14_15_16::notesParticleLeft;
+    using Phase_13_14_15_16::notesParticleRight;
     using Phase_13_14_15_16::playLevelSound;
     using Phase_13_14_15_16::rightBackground;
     using Phase_13_14_15_16::rightDiffSprites;

@@ -117,6 +117,9 @@ const HintCase kHints[] = {
     {"Level14Pair1AtItsPlace", 14, 1, {21, 320}, {533, 320}},
     {"Level14Pair2AtItsFixedPoints", 14, 2, {86, 396}, {598, 396}},
     {"Level14Pair9AtItsPlace", 14, 9, {421, 330}, {933, 330}},
+    {"Level15Pair0AtItsPlace", 15, 0, {404, 610}, {916, 610}},
+    {"Level16Pair8AtItsPlace", 16, 8, {67, 667}, {579, 667}},
+    {"Level16Pair9AtItsFixedPoints", 16, 9, {365, 673}, {877, 673}},
 };
 
 class Hints1316 : public ::testing::TestWithParam<HintCase> {};
