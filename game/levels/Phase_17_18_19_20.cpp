@@ -116,7 +116,9 @@ void Phase_17_18_19_20::levelHook(int hook) {
     }
 }
 
-void Phase_17_18_19_20::hint_in_all_phase() { partical_work_done(); }
+void Phase_17_18_19_20::hint_in_all_phase() { TableScene::partical_work_done(); }
+
+void Phase_17_18_19_20::partical_work_done() { work_doen(); }
 
 void Phase_17_18_19_20::stopLevelSounds() {
     TableScene::stopLevelSounds();

@@ -34,8 +34,11 @@ public:
     Phase_17_18_19_20();
     ~Phase_17_18_19_20() override;
 
-    // The hint button's operation.
+    // The hint button's operation. (The frame calls its hint partical_work_done, the levels 13-16
+    // name; in this class that name is the completion burst, as its levels call it.)
     void hint_in_all_phase();
+    // The completion burst, played when the finger lifts with all ten found.
+    void partical_work_done();
     // Also ends level 20's train and horn loops, on every route out of the scene (the sound
     // playing then plays out).
     void stopLevelSounds() override;

@@ -201,6 +201,20 @@ TEST(Levels1720HintAllFound, PlaysTheButtonSoundAndNothingElse) {
     EXPECT_EQ(run.level()->hints.hintParticleLeft, last);
 }
 
+// The class's own names: hint_in_all_phase is the hint, partical_work_done the completion burst.
+TEST(Levels1720Operations, HintInAllPhaseHintsParticalWorkDoneBursts) {
+    LevelRun run(17);
+    run.level()->hint_in_all_phase();
+    ASSERT_NE(run.level()->hints.hintParticleLeft, nullptr);
+    EXPECT_EQ(run.level()->hints.hintParticleLeft->getPosition(), Vec2(55, 165));
+    EXPECT_EQ(run.level()->completeParticle, nullptr);
+    run.trace().clear();
+    run.level()->partical_work_done();
+    ASSERT_NE(run.level()->completeParticle, nullptr);
+    EXPECT_EQ(run.level()->completeParticle->getFileName(), "PhaseCompleteParticle.plist");
+    EXPECT_EQ(run.effects(), std::vector<std::string>{"particle 1.mp3"});
+}
+
 // The pause button does nothing with 1 s left; with 2 s left it opens the pause popup.
 struct PauseCase {
     int level;
