@@ -18,9 +18,9 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Ref.h"
-#include "engine/render/HeadlessGL.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/DrawList.h"
+#include "host/common/HeadlessGL.h"
 
 namespace {
 
