@@ -31,9 +31,9 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Ref.h"
-#include "engine/render/HeadlessGL.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/DrawList.h"
+#include "host/common/HeadlessGL.h"
 #include "real_scenes.h"
 
 namespace {

@@ -187,14 +187,9 @@ Spawn* Spawn::reverse() const {
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     auto* r = new Repeat();
     r->inner_ = action;
-    action->retain();
-    r->times_ = times;
-    r->duration_ = action->durationTicks() * times;
+    r->times_ = action ? times : 0;
+    r->duration_ = action ? action->durationTicks() * times : 0;
     return autoreleased(r);
-}
-
-Repeat::~Repeat() {
-    if (inner_) inner_->release();
 }
 
 void Repeat::startWithTarget(Node* target) {
@@ -210,7 +205,7 @@ void Repeat::startWithTarget(Node* target) {
 void Repeat::step(Ticks dt) {
     Ticks left = std::max<Ticks>(0, dt);
     while (done_ < times_) {
-        if (runChild(this, inner_, innerRunning_, left, &elapsed_) != ChildStep::Finished) return;
+        if (runChild(this, inner_.get(), innerRunning_, left, &elapsed_) != ChildStep::Finished) return;
         ++done_;
     }
 }
@@ -228,34 +223,31 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
-Repeat* Repeat::reverse() const { return create(inner_->reverse(), times_); }
+Repeat* Repeat::clone() const { return create(inner_ ? inner_->clone() : nullptr, times_); }
+Repeat* Repeat::reverse() const { return create(inner_ ? inner_->reverse() : nullptr, times_); }
 
 // ---- RepeatForever
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
     auto* r = new RepeatForever();
     r->inner_ = action;
-    action->retain();
     return autoreleased(r);
-}
-
-RepeatForever::~RepeatForever() {
-    if (inner_) inner_->release();
 }
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
+    if (!inner_) return;
     innerRunning_ = true;
     inner_->startWithTarget(target);
 }
 
 void RepeatForever::step(Ticks dt) {
+    if (!inner_) return;
     Ticks left = std::max<Ticks>(0, dt);
     // A zero-length body runs once a frame rather than forever within one.
     bool zeroLength = inner_->durationTicks() == 0;
     for (;;) {
-        if (runChild(this, inner_, innerRunning_, left, nullptr) != ChildStep::Finished) return;
+        if (runChild(this, inner_.get(), innerRunning_, left, nullptr) != ChildStep::Finished) return;
         // Extra time carries over into the next pass, which starts now.
         innerRunning_ = true;
         inner_->startWithTarget(target_);
@@ -271,7 +263,7 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
-RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
+RepeatForever* RepeatForever::clone() const { return create(inner_ ? inner_->clone() : nullptr); }
 
 // ---- DelayTime
 

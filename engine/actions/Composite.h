@@ -51,8 +51,8 @@ private:
 
 class Repeat : public ActionInterval {
 public:
+    // A null action repeats nothing: the repeat is done at once.
     static Repeat* create(FiniteTimeAction* action, unsigned times);
-    ~Repeat() override;
     void startWithTarget(Node* target) override;
     void step(Ticks dt) override;
     void update(float t) override;
@@ -62,7 +62,7 @@ public:
     Repeat* reverse() const override;
 
 private:
-    FiniteTimeAction* inner_ = nullptr;
+    RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 0;
     unsigned done_ = 0;
     bool innerRunning_ = false;  // started and not yet stopped
@@ -70,17 +70,17 @@ private:
 
 class RepeatForever : public Action {
 public:
+    // A null action repeats nothing: the action runs, doing nothing, until stopped.
     static RepeatForever* create(FiniteTimeAction* action);
-    ~RepeatForever() override;
     void startWithTarget(Node* target) override;
     void step(Ticks dt) override;
     void stop() override;
     bool isDone() const override { return false; }
     RepeatForever* clone() const override;
-    FiniteTimeAction* getInnerAction() const { return inner_; }
+    FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
 private:
-    FiniteTimeAction* inner_ = nullptr;
+    RefPtr<FiniteTimeAction> inner_;
     bool innerRunning_ = false;
 };
 

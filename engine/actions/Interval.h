@@ -29,6 +29,8 @@ public:
     static MoveTo* create(float duration, Vec2 position);
     void startWithTarget(Node* target) override;
     MoveTo* clone() const override { return create(getDuration(), end_); }
+    // Absolute, like ScaleTo and RotateTo: the reverse goes to the same place.
+    MoveTo* reverse() const override { return clone(); }
 
 private:
     Vec2 end_;
@@ -100,6 +102,8 @@ public:
     static JumpTo* create(float duration, Vec2 position, float height, int jumps);
     void startWithTarget(Node* target) override;
     JumpTo* clone() const override { return create(getDuration(), end_, height_, jumps_); }
+    // Absolute, like MoveTo: the reverse jumps to the same place.
+    JumpTo* reverse() const override { return clone(); }
 
 private:
     Vec2 end_;

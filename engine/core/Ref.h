@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,19 @@ template <class T, class... Args>
 T* createWithInit(Args&&... args) {
     T* object = new T();
     if (object->init(std::forward<Args>(args)...)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+// The same with a named init: createWithInit<Sprite>(&Sprite::initWithFile, name).
+template <class T, class Init, class... Args>
+    requires std::is_member_function_pointer_v<Init>
+T* createWithInit(Init init, Args&&... args) {
+    T* object = new T();
+    if ((object->*init)(std::forward<Args>(args)...)) {
         object->autorelease();
         return object;
     }

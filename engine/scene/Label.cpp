@@ -19,10 +19,7 @@ TextSource::Result TextSource::make(const Request& request) {
 }
 
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize) {
-    auto* label = new Label();
-    label->initWithText(text, fontName, fontSize);
-    label->autorelease();
-    return label;
+    return createWithInit<Label>(&Label::initWithText, text, fontName, fontSize);
 }
 
 bool Label::initWithText(const std::string& text, const std::string& fontName, float fontSize) {

@@ -13,22 +13,20 @@ void MenuItem::activate() {
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected, Callback cb) {
-    auto* item = new MenuItemImage();
-    item->initWithImages(normal, selected, std::move(cb));
-    item->autorelease();
-    return item;
+    return createWithInit<MenuItemImage>(&MenuItemImage::initWithImages, normal, selected, std::move(cb));
 }
 
 bool MenuItemImage::initWithImages(const std::string& normal, const std::string& selected, Callback cb) {
     callback_ = std::move(cb);
     setAnchorPoint({0.5f, 0.5f});
     normal_ = Sprite::create(normal);
+    selectedImage_ = Sprite::create(selected.empty() ? normal : selected);
+    if (!normal_ || !selectedImage_) return false;
     normal_->setAnchorPoint({0, 0});
     addChild(normal_);
-    selected_ = Sprite::create(selected.empty() ? normal : selected);
-    selected_->setAnchorPoint({0, 0});
-    selected_->setVisible(false);
-    addChild(selected_);
+    selectedImage_->setAnchorPoint({0, 0});
+    selectedImage_->setVisible(false);
+    addChild(selectedImage_);
     setContentSize(normal_->getContentSize());
     return true;
 }
@@ -36,22 +34,23 @@ bool MenuItemImage::initWithImages(const std::string& normal, const std::string&
 void MenuItemImage::selected() {
     MenuItem::selected();
     normal_->setVisible(false);
-    selected_->setVisible(true);
+    selectedImage_->setVisible(true);
 }
 
 void MenuItemImage::unselected() {
     MenuItem::unselected();
     normal_->setVisible(true);
-    selected_->setVisible(false);
+    selectedImage_->setVisible(false);
 }
 
 void MenuItemImage::setNormalImage(const std::string& file) { normal_->setTexture(file); }
-void MenuItemImage::setSelectedImage(const std::string& file) { selected_->setTexture(file); }
+void MenuItemImage::setSelectedImage(const std::string& file) { selectedImage_->setTexture(file); }
 
 Menu* Menu::create() { return createWithInit<Menu>(); }
 
 Menu* Menu::create(std::initializer_list<MenuItem*> items) {
     Menu* menu = create();
+    if (!menu) return nullptr;
     for (MenuItem* item : items)
         if (item) menu->addItem(item);
     return menu;
@@ -82,38 +81,28 @@ bool Menu::ccTouchBegan(Touch* touch, Event*) {
         if (!n->isVisible()) return false;
     pressed_ = itemForTouch(touch);
     if (!pressed_) return false;
-    pressed_->retain();
     pressed_->selected();
     return true;
 }
 
 void Menu::ccTouchMoved(Touch* touch, Event*) {
     MenuItem* under = itemForTouch(touch);
-    if (under == pressed_) return;
-    if (pressed_) {
-        pressed_->unselected();
-        pressed_->release();
-    }
+    if (under == pressed_.get()) return;
+    if (pressed_) pressed_->unselected();
     pressed_ = under;
-    if (pressed_) {
-        pressed_->retain();
-        pressed_->selected();
-    }
+    if (pressed_) pressed_->selected();
 }
 
 void Menu::ccTouchEnded(Touch*, Event*) {
     if (!pressed_) return;
-    MenuItem* item = pressed_;
-    pressed_ = nullptr;
+    RefPtr<MenuItem> item = std::exchange(pressed_, nullptr);
     item->unselected();
     if (item->getParent() == this) item->activate();
-    item->release();
 }
 
 void Menu::ccTouchCancelled(Touch*, Event*) {
     if (!pressed_) return;
     pressed_->unselected();
-    pressed_->release();
     pressed_ = nullptr;
 }
 

@@ -44,12 +44,12 @@ public:
     void setNormalImage(const std::string& file);
     void setSelectedImage(const std::string& file);
     Sprite* getNormalImage() const { return normal_; }
-    Sprite* getSelectedImage() const { return selected_; }
+    Sprite* getSelectedImage() const { return selectedImage_; }
     const char* typeName() const override { return "MenuItemImage"; }
 
 private:
     Sprite* normal_ = nullptr;
-    Sprite* selected_ = nullptr;
+    Sprite* selectedImage_ = nullptr;
 };
 
 class Menu : public Layer {
@@ -72,7 +72,7 @@ public:
 
 private:
     MenuItem* itemForTouch(Touch* touch) const;
-    MenuItem* pressed_ = nullptr;
+    RefPtr<MenuItem> pressed_;  // held while pressed: its callback may remove it
     bool enabled_ = true;
 };
 

@@ -7,23 +7,11 @@
 namespace engine {
 
 ParticleSystem* ParticleSystem::create(const std::string& particleFile) {
-    auto* system = new ParticleSystem();
-    if (!system->initWithFile(particleFile)) {
-        delete system;
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return createWithInit<ParticleSystem>(&ParticleSystem::initWithFile, particleFile);
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture* texture) {
-    auto* system = new ParticleSystem();
-    if (!system->initWithConfig(config, texture)) {
-        delete system;
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return createWithInit<ParticleSystem>(&ParticleSystem::initWithConfig, config, texture);
 }
 
 bool ParticleSystem::initWithFile(const std::string& particleFile) {

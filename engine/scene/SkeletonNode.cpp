@@ -52,13 +52,7 @@ std::shared_ptr<const SkeletonData> loadShared(const std::string& jsonFile, cons
 }  // namespace
 
 SkeletonNode* SkeletonNode::create(const std::string& jsonFile, const std::string& atlasFile, float scale) {
-    auto* node = new SkeletonNode();
-    if (!node->initWithFiles(jsonFile, atlasFile, scale)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createWithInit<SkeletonNode>(&SkeletonNode::initWithFiles, jsonFile, atlasFile, scale);
 }
 
 SkeletonNode::SkeletonNode()

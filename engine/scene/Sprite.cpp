@@ -4,15 +4,7 @@
 
 namespace engine {
 
-Sprite* Sprite::create(const std::string& fileName) {
-    auto* sprite = new Sprite();
-    if (!sprite->initWithFile(fileName)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
+Sprite* Sprite::create(const std::string& fileName) { return createWithInit<Sprite>(&Sprite::initWithFile, fileName); }
 
 Sprite* Sprite::create() { return createWithInit<Sprite>(); }
 

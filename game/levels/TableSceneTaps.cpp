@@ -42,7 +42,7 @@ void flashMark(Sprite* mark, Vec2 point) {
 
 void TableScene::storeTouch(const TouchSet& touches) {
     if (touches.empty()) return;
-    touchPoint = convertToNodeSpace(Director::shared().convertToGL(touches.front()->getLocationInView()));
+    touchPoint = convertTouchToNodeSpace(touches.front());
 }
 
 void TableScene::ccTouchesBegan(const TouchSet& touches, Event*) {

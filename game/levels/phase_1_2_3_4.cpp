@@ -265,7 +265,7 @@ void phase_1_2_3_4::ScaleMyView(float) { applyBannerRoom(*this); }
 
 void phase_1_2_3_4::storeTouch(const TouchSet& touches) {
     if (touches.empty()) return;
-    touchPoint = convertToNodeSpace(Director::shared().convertToGL(touches.front()->getLocationInView()));
+    touchPoint = convertTouchToNodeSpace(touches.front());
 }
 
 void phase_1_2_3_4::ccTouchesMoved(const TouchSet& touches, Event*) { storeTouch(touches); }

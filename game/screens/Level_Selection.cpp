@@ -231,28 +231,24 @@ void Level_Selection::keyBackClicked() {
     log("maingscreen");
 }
 
-Vec2 Level_Selection::pointOf(const Touch* touch) const {
-    return convertToNodeSpace(Director::shared().convertToGL(touch->getLocationInView()));
-}
-
 // Only the first finger down counts, until it lifts: the scroller's verdict is about that finger.
 void Level_Selection::xtTouchesBegan(const TouchSet& touches, Event*) {
     for (Touch* touch : xtAllTouchextromSet(touches)) {
         if (!firstFinger.began(touch)) continue;
-        touchPoint = pointOf(touch);
+        touchPoint = convertTouchToNodeSpace(touch);
         return;
     }
 }
 
 void Level_Selection::xtTouchesMoved(const TouchSet& touches, Event*) {
-    if (Touch* touch = firstFinger.in(touches)) touchPoint = pointOf(touch);
+    if (Touch* touch = firstFinger.in(touches)) touchPoint = convertTouchToNodeSpace(touch);
 }
 
 void Level_Selection::xtTouchesEnded(const TouchSet& touches, Event*) {
     Touch* touch = firstFinger.in(touches);
     if (!touch) return;
     firstFinger.lifted(touch);
-    touchPoint = pointOf(touch);
+    touchPoint = convertTouchToNodeSpace(touch);
     log("Curent Page %d", Current_Page);
 
     // A page dot jumps to its page, whether the touch was a tap or a drag.

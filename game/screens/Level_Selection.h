@@ -62,7 +62,6 @@ protected:
     void pickLevel(int level);
     // Back key, back button, page scroller and the screen's touch off until the scene goes.
     void lock();
-    engine::Vec2 pointOf(const engine::Touch* touch) const;
 
     engine::Sprite* background = nullptr;
     std::array<engine::Layer*, kPageCount> pageLayers{};

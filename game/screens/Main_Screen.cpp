@@ -170,8 +170,7 @@ void Main_Screen::ScaleMyView(float) {
 }
 
 Vec2 Main_Screen::touchIn(const Node* node, const TouchSet& touches) {
-    Vec2 gl = Director::shared().convertToGL(touches.front()->getLocationInView());
-    return node->convertToNodeSpace(gl);
+    return node->convertTouchToNodeSpace(touches.front());
 }
 
 void Main_Screen::ccTouchesBegan(const TouchSet& touches, Event*) {

@@ -249,7 +249,7 @@ LevelSceneContract* poping::parentLevel() const {
 
 void poping::noteTouch(const TouchSet& touches) {
     if (touches.empty()) return;
-    touchPoint = convertToNodeSpace(Director::shared().convertToGL(touches.front()->getLocationInView()));
+    touchPoint = convertTouchToNodeSpace(touches.front());
 }
 
 void poping::ccTouchesBegan(const TouchSet& touches, Event*) { noteTouch(touches); }

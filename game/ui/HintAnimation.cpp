@@ -6,7 +6,6 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "ui/DesignFactors.h"
 
@@ -53,7 +52,7 @@ bool HintAnimation::init() {
 
 void HintAnimation::noteTouch(const TouchSet& touches) {
     if (touches.empty()) return;
-    touchPoint = convertToNodeSpace(Director::shared().convertToGL(touches.front()->getLocationInView()));
+    touchPoint = convertTouchToNodeSpace(touches.front());
 }
 
 void HintAnimation::ccTouchesBegan(const TouchSet& touches, Event*) { noteTouch(touches); }

@@ -43,8 +43,7 @@ void PageScrollLayer::onExit() {
 }
 
 Vec2 PageScrollLayer::touchPoint(const Touch* touch) const {
-    Vec2 gl = Director::shared().convertToGL(touch->getLocationInView());
-    return getParent() ? getParent()->convertToNodeSpace(gl) : gl;
+    return getParent() ? getParent()->convertTouchToNodeSpace(touch) : touch->getLocation();
 }
 
 Vec2 PageScrollLayer::pagePosition(int p) const { return {static_cast<float>((1 - p) * pageWidth), 0}; }
@@ -154,8 +153,9 @@ void PageScrollLayer::SetTouchOff(bool off) {
 
 void PageScrollLayer::Page_CHeck(float) {
     float x = getPositionX();
-    for (int k = 1; k <= 10; ++k) {
-        float rest = static_cast<float>(-(k - 1) * 1024);
+    // Always the ten windows of the level-selection screen's pages, whatever pageCount is.
+    for (int k = 1; k <= kCheckedPages; ++k) {
+        float rest = pagePosition(k).x;
         if (rest - 20 <= x && x <= rest + 20) {
             Current_Page = k;
             return;

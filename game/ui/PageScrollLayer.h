@@ -49,6 +49,7 @@ public:
 
 protected:
     static constexpr int kPageMoveTag = 0x5C011;
+    static constexpr int kCheckedPages = 10;  // the pages Page_CHeck looks for
 
     engine::Vec2 touchPoint(const engine::Touch* touch) const;
     engine::Vec2 pagePosition(int p) const;

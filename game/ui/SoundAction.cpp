@@ -5,13 +5,7 @@
 using namespace engine;
 
 SoundAction* SoundAction::create(const std::string& fileName, float duration) {
-    auto* action = new SoundAction();
-    if (!action->init(fileName, duration)) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return createWithInit<SoundAction>(fileName, duration);
 }
 
 SoundAction::~SoundAction() = default;

@@ -13,16 +13,12 @@ std::vector<Touch*> XTLayer::xtAllTouchextromSet(const TouchSet& touches) {
     return std::vector<Touch*>(touches.begin(), touches.end());
 }
 
-Vec2 XTLayer::touchPoint(const Touch* touch) const {
-    return convertToNodeSpace(Director::shared().convertToGL(touch->getLocationInView()));
-}
-
 void XTLayer::ccTouchesBegan(const TouchSet& touches, Event* event) {
     std::vector<Touch*> all = xtAllTouchextromSet(touches);
     if (all.empty()) return;
     touchMoved = false;
     touchStartTime = millisecondNow();
-    Vec2 point = touchPoint(all[0]);
+    Vec2 point = convertTouchToNodeSpace(all[0]);
     beganPoint = point;
     xtTouchesBegan(point);
     xtTouchesBegan(touches, event);
@@ -32,7 +28,7 @@ void XTLayer::ccTouchesMoved(const TouchSet& touches, Event* event) {
     std::vector<Touch*> all = xtAllTouchextromSet(touches);
     if (all.empty()) return;
     touchMoved = true;
-    Vec2 point = touchPoint(all[0]);
+    Vec2 point = convertTouchToNodeSpace(all[0]);
     movedPoint = point;
     xtTouchesMoved(point);
     xtTouchesMoved(touches, event);
@@ -42,7 +38,7 @@ void XTLayer::ccTouchesEnded(const TouchSet& touches, Event* event) {
     std::vector<Touch*> all = xtAllTouchextromSet(touches);
     if (all.empty()) return;
     int64_t elapsed = millisecondNow() - touchStartTime;
-    Vec2 point = touchPoint(all[0]);
+    Vec2 point = convertTouchToNodeSpace(all[0]);
     endedPoint = point;
     float dx = beganPoint.x - endedPoint.x;
     float dy = beganPoint.y - endedPoint.y;

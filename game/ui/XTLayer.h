@@ -50,9 +50,6 @@ public:
     static std::vector<engine::Touch*> xtAllTouchextromSet(const engine::TouchSet& touches);
 
 protected:
-    // The point of a touch: its view location in this layer's coordinates.
-    engine::Vec2 touchPoint(const engine::Touch* touch) const;
-
     XTTouchDirection swipeDirection = XTTouchDirectionRight;
     float swipePercent = 30;      // least travel of a swipe, percent of the window side on its axis
     float swipeTimeLimit = 500;   // ms; a swipe ends in less time than this

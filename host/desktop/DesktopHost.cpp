@@ -7,9 +7,9 @@
 #include "engine/runtime/Director.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/MessageBox.h"
-#include "engine/services/SdlAudioBackend.h"
 #include "host/desktop/FrameClock.h"
 #include "host/desktop/InputEvents.h"
+#include "host/desktop/SdlAudioBackend.h"
 
 namespace desktop {
 

@@ -1,5 +1,5 @@
 // The `screenshot FILE` command: the running scene drawn by the renderer in a
-// headless GL context of the surface's size (engine/render/HeadlessGL.h) and
+// headless GL context of the surface's size (host/common/HeadlessGL.h) and
 // written as a PNG. The context and the renderer are made on the first shot,
 // or on the first render-target drawing (the popup's share picture), and kept
 // for the run, so later shots reuse the uploaded textures. A lost GL
@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/HeadlessGL.h"
 #include "engine/render/Renderer.h"
+#include "host/common/HeadlessGL.h"
 #include "host/common/RendererHooks.h"
 
 namespace headless {

@@ -3,10 +3,10 @@
 #include <climits>
 
 #include "desktop_fixture.h"
-#include "engine/render/HeadlessGL.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/MessageBox.h"
+#include "host/common/HeadlessGL.h"
 #include "host/desktop/InputEvents.h"
 
 using desktop_test::DesktopHostTest;

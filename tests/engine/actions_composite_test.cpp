@@ -183,6 +183,29 @@ TEST_F(Composites, RepeatForeverCarriesExtraTimeIntoTheNextPass) {
     EXPECT_EQ(passes, 800);
 }
 
+// As a sequence skips a null child, a repeat of a null action repeats nothing
+// (a reverse that has none gives such a null): no crash, the action is done at
+// once or, repeated forever, runs doing nothing until stopped; copies of it too.
+TEST_F(Composites, RepeatsOfANullActionRepeatNothing) {
+    Repeat* repeat = Repeat::create(nullptr, 3);
+    RepeatForever* forever = RepeatForever::create(nullptr);
+    EXPECT_EQ(repeat->durationTicks(), 0);
+    EXPECT_EQ(forever->getInnerAction(), nullptr);
+    for (Action* action : {static_cast<Action*>(repeat), static_cast<Action*>(repeat->clone()),
+                           static_cast<Action*>(repeat->reverse())})
+        sprite->runAction(action);
+    Sprite* other = Sprite::create("b.png");
+    layer->addChild(other);
+    other->runAction(forever);
+    other->runAction(forever->clone());
+    frames(2);
+    EXPECT_EQ(sprite->numberOfRunningActions(), 0u) << "the repeats are done";
+    EXPECT_EQ(other->numberOfRunningActions(), 2u) << "repeated forever, until stopped";
+    EXPECT_EQ(sprite->getPosition(), Vec2(0, 0));
+    other->stopAllActions();
+    EXPECT_EQ(other->numberOfRunningActions(), 0u);
+}
+
 // When a recording action's stop runs, by the way it ends.
 struct StopCase {
     const char* name;

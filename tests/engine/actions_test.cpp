@@ -264,4 +264,41 @@ TEST_P(CloneAndReverse, CloneActsTheSameAndReverseUndoes) {
 
 INSTANTIATE_TEST_SUITE_P(, CloneAndReverse, ::testing::ValuesIn(kUndoCases), CaseName());
 
+// A move or jump to a place has no undo: its reverse goes to the same place,
+// whether taken before the action starts or after, and from wherever it runs.
+struct AbsoluteCase {
+    const char* name;
+    std::function<FiniteTimeAction*()> make;
+    Vec2 target;
+};
+const AbsoluteCase kAbsoluteCases[] = {
+    {"move to", [] { return MoveTo::create(0.5f, {200, 50}); }, {200, 50}},
+    {"jump to", [] { return JumpTo::create(0.5f, {200, 50}, 30, 2); }, {200, 50}},
+};
+void PrintTo(const AbsoluteCase& c, std::ostream* os) { *os << c.name; }
+
+class AbsoluteReverse : public EngineTest, public ::testing::WithParamInterface<AbsoluteCase> {};
+
+TEST_P(AbsoluteReverse, GoesToTheSamePlace) {
+    Layer* layer = startWith();
+    Sprite* original = Sprite::create("a.png");
+    Sprite* early = Sprite::create("a.png");
+    Sprite* late = Sprite::create("a.png");
+    original->setPosition(100, 100);
+    early->setPosition(-40, 10);
+    late->setPosition(300, 400);
+    for (Sprite* s : {original, early, late}) layer->addChild(s);
+    FiniteTimeAction* action = GetParam().make();
+    early->runAction(action->reverse());
+    original->runAction(action);
+    frames(10);
+    late->runAction(action->reverse());
+    frames(40);
+    EXPECT_EQ(original->getPosition(), GetParam().target);
+    EXPECT_EQ(early->getPosition(), GetParam().target) << "reverse taken before the start";
+    EXPECT_EQ(late->getPosition(), GetParam().target) << "reverse taken after the start";
+}
+
+INSTANTIATE_TEST_SUITE_P(, AbsoluteReverse, ::testing::ValuesIn(kAbsoluteCases), CaseName());
+
 }  // namespace

@@ -46,6 +46,7 @@ struct Counted : Ref {
     Counted() { ++alive; }
     ~Counted() override { --alive; }
     bool init(bool succeed) { return ok = succeed; }
+    bool initWithCount(int count) { return count > 0; }
 };
 }  // namespace
 
@@ -61,6 +62,20 @@ TEST(Ref, AutoreleasedObjectsDieAtDrainUnlessRetained) {
     kept->release();
     EXPECT_EQ(Counted::alive, 0);
     EXPECT_EQ(createWithInit<Counted>(false), nullptr);
+    EXPECT_EQ(Counted::alive, 0);
+}
+
+// The form with a named init (sprites, items, particle systems, skeletons):
+// a failed init destroys the object and gives null, a good one is autoreleased.
+TEST(Ref, NamedInitFailureGivesNullAndDestroysTheObject) {
+    size_t pooled = AutoreleasePool::shared().size();
+    EXPECT_EQ(createWithInit<Counted>(&Counted::initWithCount, 0), nullptr);
+    EXPECT_EQ(Counted::alive, 0);
+    EXPECT_EQ(AutoreleasePool::shared().size(), pooled);
+    Counted* made = createWithInit<Counted>(&Counted::initWithCount, 2);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(AutoreleasePool::shared().size(), pooled + 1);
+    AutoreleasePool::shared().drain();
     EXPECT_EQ(Counted::alive, 0);
 }
 

@@ -18,11 +18,11 @@
 #include "engine/assets/Texture.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Ref.h"
-#include "engine/render/HeadlessGL.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/PictureSource.h"
 #include "engine/scene/Sprite.h"
+#include "host/common/HeadlessGL.h"
 
 namespace render_fixture {
 

@@ -13,12 +13,12 @@
 #include <functional>
 #include <memory>
 
-#include "engine/render/HeadlessGL.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "host/common/HeadlessGL.h"
 #include "screens/LevelSceneContract.h"
 #include "screens/LevelSceneTable.h"
 #include "screens/poping.h"

@@ -6,8 +6,8 @@
 // in this process with a renderer, every `screenshot` line gives a picture.
 #include <set>
 
+#include "host/common/HeadlessGL.h"
 #include "ScenarioSupport.h"
-#include "engine/render/HeadlessGL.h"
 #include "engine/render/ImageEncode.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"

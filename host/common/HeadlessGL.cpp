@@ -1,4 +1,4 @@
-#include "engine/render/HeadlessGL.h"
+#include "host/common/HeadlessGL.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

@@ -8,8 +8,8 @@
 
 #include "engine/core/Paths.h"
 #include "engine/services/AudioEngine.h"
-#include "engine/services/SdlAudioBackend.h"
-#include "services_fixtures.h"
+#include "engine/services_fixtures.h"
+#include "host/desktop/SdlAudioBackend.h"
 
 using namespace engine;
 using services_test::ScratchFolder;

@@ -1,4 +1,4 @@
-#include "engine/services/SdlAudioBackend.h"
+#include "host/desktop/SdlAudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
