@@ -65,12 +65,7 @@ Levels912Form::Levels912Form(const Levels912Values& values, const Levels912Data&
 Levels912Form::~Levels912Form() = default;
 
 bool Levels912Form::init() {
-    if (!Layer::init()) return false;
-    reportScreen(values_.screenName);
-    isTimerAllowed = true;
-    hideMoreButton();
-    setKeypadEnabled(true);
-    setTouchEnabled(false);
+    if (!openLevel(values_.screenName)) return false;
     scheduleOnce(&Levels912Form::instructionSound, 0.7f);
 
     addDivider(*this, kDividerZ, 7 * DesignFactors::current().sx);

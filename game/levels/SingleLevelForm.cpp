@@ -27,12 +27,7 @@ SingleLevelForm::SingleLevelForm(const FormValues& values, const FormData& data)
       data_(data) {}
 
 bool SingleLevelForm::init() {
-    if (!Layer::init()) return false;
-    reportScreen(values_.screenName);
-    isTimerAllowed = true;
-    hideMoreButton();
-    setKeypadEnabled(true);
-    setTouchEnabled(false);
+    if (!openLevel(values_.screenName)) return false;
     runAction(Sequence::create({DelayTime::create(kInstructionDelay), CallFunc::create([this] { welcomeSound(); })}));
 
     objects.build(*this, data_.scene);

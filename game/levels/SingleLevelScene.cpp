@@ -1,5 +1,6 @@
 #include "levels/SingleLevelScene.h"
 
+#include "app/Globals.h"
 #include "engine/core/Log.h"
 #include "engine/services/AudioEngine.h"
 #include "levels/SingleLevelShell.h"
@@ -7,6 +8,16 @@
 using namespace engine;
 
 namespace single_level {
+
+bool LevelScene::openLevel(const char* screenName) {
+    if (!Layer::init()) return false;
+    reportScreen(screenName);
+    isTimerAllowed = true;
+    hideMoreButton();
+    setKeypadEnabled(true);
+    setTouchEnabled(false);
+    return true;
+}
 
 void LevelScene::keepTouchPoint(const TouchSet& touches) {
     if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());

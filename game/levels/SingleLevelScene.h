@@ -49,6 +49,10 @@ protected:
                         SoundStops soundStops = SoundStops::WithScene)
         : hudLayout_(layout), hud(hudLayout_), marks(markStyle), soundStops_(soundStops) {}
 
+    // The layer's init and the opening every level makes: its analytics screen, the countdown gate
+    // open, the host's cross-promotion button hidden, the back key on, touch off. False if the
+    // layer cannot be made.
+    bool openLevel(const char* screenName);
     // What a form does when a finger lifts, between keeping its point and logging it.
     virtual void touchEnded() {}
     // The first touch's point, in the layer's space.
