@@ -1,9 +1,11 @@
-// The level scenes of levels 1 to 8 as test cases: what each level's class is
+// The level scenes of levels 1 to 12 as test cases: what each level's class is
 // called and built by, its timeline values, where its HUD stands, a place no
 // tap finds anything at, and its ten difference pairs as a player sees them
 // (where to tap on each side, which right-hand sprite the find reveals and
 // how). The positions are the levels' design positions; the sizes come from
-// the resource pack. The shared behaviours run over every row.
+// the resource pack. The shared behaviours run over every row; the rows of
+// levels 9 to 12 come from their own table (levels912_cases.h), which also
+// holds what only those levels have (tap rectangles, fixed marks and hints).
 #pragma once
 
 #include <array>
@@ -19,6 +21,7 @@
 #include "levels/phase7.h"
 #include "levels/phase8.h"
 #include "levels/phase_1_2_3_4.h"
+#include "levels912_cases.h"
 
 namespace level_test {
 
@@ -52,6 +55,7 @@ struct LevelCase {
     std::function<void(engine::Layer*)> idleStep, sadStep;  // levels 5-8
     std::array<PairCase, 10> pairs;
     double countdownFrom = 3.2;  // the countdown's start: "59" one second later
+    int redAt = 20;              // the seconds left at which the time label turns red
     HudPlaces hud = kSingleHud;
     Vec2 nowhere{300, 30};       // no pair, no button
     std::string className{};     // the level layer's class; empty: `name`
@@ -87,7 +91,22 @@ inline LevelCase tableLevel(int level, const char* voice) {
     return c;
 }
 
-// Every level, 1 to 8.
+// A level of the levels 9-12 form, from its row in that form's table.
+inline LevelCase formLevel(const levels912_test::ClassCase& c) {
+    LevelCase out{c.name, c.level, c.scene, c.voice, 3.7, "40", false, {}, {}, {}};
+    for (size_t i = 0; i < out.pairs.size(); ++i) {
+        const levels912_test::PairCase& p = c.pairs[i];
+        out.pairs[i] = {p.left, p.right, p.revealBefore, p.revealAt, p.revealAfter, 1, p.hiddenBefore};
+    }
+    out.countdownFrom = c.countdownStart;
+    out.redAt = c.redAt;
+    out.hud = kSingleHud;
+    out.hud.timeLabel = c.timeLabelAt;
+    out.hud.z = {15, 15, 15, 25};
+    return out;
+}
+
+// Every level, 1 to 12.
 inline const std::vector<LevelCase>& allLevelCases() {
     static const std::vector<LevelCase> cases = {
         tableLevel(1, "can you see some  differnces in both the pictures.mp3"),
@@ -171,6 +190,10 @@ inline const std::vector<LevelCase>& allLevelCases() {
              {{419.9844f, 152.3906f}, {931.9844f, 152.3906f}, "phase8_WhiteIGrass.png", {931.9844f, 152.3906f},
               "phase8_WhiteIGrass.png"},
          }}},
+        formLevel(levels912_test::classCases()[0]),
+        formLevel(levels912_test::classCases()[1]),
+        formLevel(levels912_test::classCases()[2]),
+        formLevel(levels912_test::classCases()[3]),
     };
     return cases;
 }
