@@ -1,4 +1,4 @@
-// The single-level scenes of levels 5 to 8 among the level cases, and those of levels 9 to 12.
+// The single-level scenes of levels 5 to 8 among the level cases.
 #pragma once
 
 #include <vector>
@@ -11,12 +11,6 @@ using namespace level_test;
 
 inline const std::vector<LevelCase>& levelCases() {
     static const std::vector<LevelCase> cases(allLevelCases().begin() + 4, allLevelCases().begin() + 8);
-    return cases;
-}
-
-// The levels 9-12 form's rows.
-inline const std::vector<LevelCase>& formLevelCases() {
-    static const std::vector<LevelCase> cases(allLevelCases().begin() + 8, allLevelCases().end());
     return cases;
 }
 
