@@ -1,11 +1,13 @@
 // The one form of the single-level scenes of levels 9 to 12 (`Phase10`,
 // `Phase9`, `Phase11`, `Phase12`): the build order, the HUD column, the
 // marks, the touch order (mood reset, wrong mark, HUD buttons, the ten pairs),
-// finds and wrong taps, the countdown, hints, completion when the finger
-// lifts after the tenth find, and the back key. A level class derives from it,
-// hands it its value row and its data (scene table, pairs, creation order),
-// and adds its characters through the hooks: a copy just placed, the mood
-// reset of a tap, the sad timers scheduled again at a touch end.
+// finds and wrong taps, the countdown's start, and completion when the finger
+// lifts after the tenth find; the countdown's step, the score, hints, voices,
+// the banner room and the back key come from the kit's base (PairScene). A
+// level class derives from it, hands it its value row and its data (scene
+// table, pairs, creation order), and adds its characters through the hooks:
+// a copy just placed, the mood reset of a tap, the sad timers scheduled again
+// at a touch end.
 //
 //   class Phase10 : public single_level::Levels912Form {
 //       Phase10() : Levels912Form(kValues, kData) {}
