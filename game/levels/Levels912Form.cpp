@@ -4,14 +4,11 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
-#include "engine/core/Log.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/AudioEngine.h"
-#include "levels/SingleLevelBannerRoom.h"
 #include "levels/SingleLevelShell.h"
-#include "levels/SingleLevelVoices.h"
 #include "screens/poping.h"
 #include "ui/DesignFactors.h"
 #include "ui/HintAnimation.h"
@@ -63,17 +60,12 @@ Placement copyRow(const SceneObject& object, Side side) {
 }  // namespace
 
 Levels912Form::Levels912Form(const Levels912Values& values, const Levels912Data& data)
-    : objects(data.objectCount), hudLayout(hudLayoutOf(values)), hud(hudLayout), marks(kMarks), values_(values), data_(data) {}
+    : PairScene(data.objectCount, hudLayoutOf(values), kMarks, SoundStops::WithScene), values_(values), data_(data) {}
 
 Levels912Form::~Levels912Form() = default;
 
 bool Levels912Form::init() {
-    if (!Layer::init()) return false;
-    reportScreen(values_.screenName);
-    isTimerAllowed = true;
-    hideMoreButton();
-    setKeypadEnabled(true);
-    setTouchEnabled(false);
+    if (!openLevel(values_.screenName)) return false;
     scheduleOnce(&Levels912Form::instructionSound, 0.7f);
 
     addDivider(*this, kDividerZ, 7 * DesignFactors::current().sx);
@@ -148,54 +140,29 @@ void Levels912Form::buildHud() {
     schedule(&Levels912Form::ScaleMyView);
 }
 
-void Levels912Form::onExit() {
-    stopLevelSounds();
-    Layer::onExit();
-}
-
 void Levels912Form::instructionSound(float) {
     AudioEngine::shared().playEffect(values_.instructionVoice);
     scheduleOnce(&Levels912Form::touchOn, kTouchAfterVoice);
 }
-
-void Levels912Form::touchOn(float) { setTouchEnabled(true); }
 
 void Levels912Form::timer_call(float) {
     isTimerAllowed = true;
     schedule(&Levels912Form::timerFun, 1.0f);
 }
 
-void Levels912Form::timerFun(float) {
-    // Once all ten are found the countdown stands still: a completed level never fails.
-    if (!isTimerAllowed || pairs.allFound()) return;
-    if (!countdown.step(hud)) return;
-    unschedule(&Levels912Form::timerFun);
-    failLevel(*this, currentPopup);
-}
-
-void Levels912Form::score_call(float) { hud.showScore(pairs.foundCount()); }
-
-void Levels912Form::ScaleMyView(float) { applyBannerRoom(*this); }
-
 void Levels912Form::ccTouchesBegan(const TouchSet& touches, Event*) {
     if (touches.empty()) return;
     touchPoint = convertTouchToNodeSpace(touches.front());
     resetMoods();
     marks.hideWrong();
-    if (takeHudTouch(*this, hud, touchPoint, currentPopup, [this] { partical_work_done(); })) return;
+    if (takeHudTouch([this] { partical_work_done(); })) return;
     if (std::optional<PairHit> hit = pairs.hitAt(touchPoint)) findPair(*hit);
     else wrongTap();
 }
 
-void Levels912Form::ccTouchesMoved(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
-}
-
-void Levels912Form::ccTouchesEnded(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
+void Levels912Form::touchEnded() {
     scheduleSadTimers();
     if (pairs.allFound()) completeLevel();
-    log("ccp(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
 }
 
 Vec2 Levels912Form::markPoint(int k, Side side) const {
@@ -245,22 +212,5 @@ void Levels912Form::completeLevel() {
     burst->setPosition(designPoint(kBurstAt));
     addChild(burst, values_.completionBurstZ);
 }
-
-void Levels912Form::partical_work_done() {
-    int k = pairs.firstUnfound();
-    if (k == 0) return;
-    particla_work_in_all_game();
-    hints.placeOn(pairs.pair(k));
-    scheduleOnce(&Levels912Form::hint_offf, 2.0f);
-}
-
-void Levels912Form::particla_work_in_all_game() { hints.create(*this); }
-
-void Levels912Form::hint_offf(float) { hideRoundHints(*hintLayer); }
-
-void Levels912Form::Appreciation() { playPraiseVoice(); }
-void Levels912Form::wrong_Sound() { playWrongTapVoice(); }
-
-void Levels912Form::keyBackClicked() { backKey(*this, currentPopup); }
 
 }  // namespace single_level

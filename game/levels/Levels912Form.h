@@ -1,11 +1,13 @@
 // The one form of the single-level scenes of levels 9 to 12 (`Phase10`,
 // `Phase9`, `Phase11`, `Phase12`): the build order, the HUD column, the
 // marks, the touch order (mood reset, wrong mark, HUD buttons, the ten pairs),
-// finds and wrong taps, the countdown, hints, completion when the finger
-// lifts after the tenth find, and the back key. A level class derives from it,
-// hands it its value row and its data (scene table, pairs, creation order),
-// and adds its characters through the hooks: a copy just placed, the mood
-// reset of a tap, the sad timers scheduled again at a touch end.
+// finds and wrong taps, the countdown's start, and completion when the finger
+// lifts after the tenth find; the countdown's step, the score, hints, voices,
+// the banner room and the back key come from the kit's base (PairScene). A
+// level class derives from it, hands it its value row and its data (scene
+// table, pairs, creation order), and adds its characters through the hooks:
+// a copy just placed, the mood reset of a tap, the sad timers scheduled again
+// at a touch end.
 //
 //   class Phase10 : public single_level::Levels912Form {
 //       Phase10() : Levels912Form(kValues, kData) {}
@@ -17,18 +19,8 @@
 #include <span>
 
 #include "engine/core/Geometry.h"
-#include "engine/scene/Layer.h"
 #include "levels/Levels912Characters.h"
-#include "levels/SingleLevelCountdown.h"
-#include "levels/SingleLevelHints.h"
-#include "levels/SingleLevelHud.h"
-#include "levels/SingleLevelMarks.h"
-#include "levels/SingleLevelPairs.h"
-#include "levels/SingleLevelScenery.h"
-#include "screens/LevelSceneContract.h"
-
-class HintAnimation;
-class poping;
+#include "levels/SingleLevelPairScene.h"
 
 namespace single_level {
 
@@ -83,34 +75,16 @@ struct Levels912Data {
     std::span<const Copy> creationOrder = {};                // none: the left picture, then the right
 };
 
-class Levels912Form : public engine::Layer, public LevelSceneContract {
+class Levels912Form : public PairScene {
 public:
     Levels912Form(const Levels912Values& values, const Levels912Data& data);
     ~Levels912Form() override;
     bool init() override;
-    void onExit() override;
 
     void ccTouchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
-    void ccTouchesMoved(const engine::TouchSet& touches, engine::Event* event) override;
-    void ccTouchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
-    void keyBackClicked() override;
-
-    // These levels keep no long-running sound unless a class says otherwise; the form also
-    // calls it when the scene ends, by whatever route.
-    void stopLevelSounds() override {}
-    LevelHudSprites hudSprites() const override { return hud.sprites(); }
 
     void instructionSound(float = 0);
-    void touchOn(float = 0);
     void timer_call(float = 0);
-    void timerFun(float = 0);
-    void score_call(float = 0);
-    void ScaleMyView(float = 0);
-    void hint_offf(float = 0);
-    void partical_work_done();
-    void particla_work_in_all_game();
-    void Appreciation();
-    void wrong_Sound();
 
 protected:
     // A copy has just been added (its skeleton settings made): where a level starts a character's
@@ -120,21 +94,12 @@ protected:
     virtual void resetMoods() {}
     // The sad timers every touch end schedules again.
     virtual void scheduleSadTimers() {}
+    // The sad timers again, then the level completes if the tenth find was made.
+    void touchEnded() override;
 
     // Keeps the copy of a character just placed in its pair; true for the left copy, after which a
     // class makes the character's schedules.
     bool keepCopy(CharacterPair& pair, int object, Side side) const;
-
-    engine::Vec2 touchPoint;
-    SceneObjects objects;
-    DifferencePairs pairs;
-    HudLayout hudLayout;  // before `hud`, which keeps a pointer to it
-    LevelHud hud;
-    Countdown countdown;
-    LevelMarks marks;
-    HintParticles hints;
-    HintAnimation* hintLayer = nullptr;
-    poping* currentPopup = nullptr;
 
 private:
     void buildPictures();

@@ -3,12 +3,9 @@
 #include "app/Globals.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
-#include "engine/core/Log.h"
 #include "engine/scene/SkeletonNode.h"
 #include "engine/services/AudioEngine.h"
-#include "levels/SingleLevelBannerRoom.h"
 #include "levels/SingleLevelShell.h"
-#include "levels/SingleLevelVoices.h"
 #include "ui/DesignFactors.h"
 #include "ui/HintAnimation.h"
 
@@ -21,20 +18,16 @@ constexpr float kInstructionDelay = 0.7f;
 constexpr float kCountdownStart = 3.2f;
 constexpr float kSadAfter = 35;
 constexpr float kCompletionDelay = 0.5f;
-constexpr float kHintShown = 2.0f;
 
 }  // namespace
 
 SingleLevelForm::SingleLevelForm(const FormValues& values, const FormData& data)
-    : objects(data.objectCount), values_(values), data_(data) {}
+    : PairScene(data.objectCount, kSingleLevelHudLayout, kSingleLevelMarks, SoundStops::AlsoAtPauseAndLeave),
+      values_(values),
+      data_(data) {}
 
 bool SingleLevelForm::init() {
-    if (!Layer::init()) return false;
-    reportScreen(values_.screenName);
-    isTimerAllowed = true;
-    hideMoreButton();
-    setKeypadEnabled(true);
-    setTouchEnabled(false);
+    if (!openLevel(values_.screenName)) return false;
     runAction(Sequence::create({DelayTime::create(kInstructionDelay), CallFunc::create([this] { welcomeSound(); })}));
 
     objects.build(*this, data_.scene);
@@ -90,23 +83,13 @@ void SingleLevelForm::addLevelDivider() {
 
 void SingleLevelForm::welcomeSound() {
     AudioEngine::shared().playEffect(values_.instructionVoice);
-    scheduleOnce(&SingleLevelForm::touchEnabling, values_.touchOnDelay);
+    scheduleOnce(&SingleLevelForm::touchOn, values_.touchOnDelay);
 }
-
-void SingleLevelForm::touchEnabling(float) { setTouchEnabled(true); }
 
 void SingleLevelForm::timer_call(float) {
     Countdown::openGate(currentPopup);
     schedule(&SingleLevelForm::timerFun, 1.0f);
 }
-
-void SingleLevelForm::timerFun(float) {
-    if (!countdown.tick(hud, pairs.allFound())) return;
-    unschedule(&SingleLevelForm::timerFun);
-    failLevel(*this, currentPopup);
-}
-
-void SingleLevelForm::score_call(float) { hud.showScore(pairs.foundCount()); }
 
 void SingleLevelForm::check_phase_complete(float) {
     if (!pairs.allFound()) return;
@@ -124,33 +107,13 @@ void SingleLevelForm::ccTouchesBegan(const TouchSet& touches, Event*) {
     unschedule(&SingleLevelForm::sadStep);
     if (moods.sadFlag) idleStep();
     if (values_.wrongMarkHidden == WrongMarkHidden::AfterMoodReset) marks.hideWrong();
-    switch (hud.buttonAt(touchPoint)) {
-        case HudButton::TimerPlate: return;
-        case HudButton::Hint:
-            AudioEngine::shared().playEffect("Other button.mp3");
-            partical_work_done();
-            return;
-        case HudButton::Pause:
-            // A level's long-running sound does not play on under the pause panel.
-            stopLevelSounds();
-            pauseLevel(*this, currentPopup);
-            return;
-        case HudButton::None: break;
-    }
+    if (takeHudTouch([this] { partical_work_done(); })) return;
     if (values_.wrongMarkHidden == WrongMarkHidden::AtPairTests) marks.hideWrong();
     if (std::optional<PairHit> hit = pairs.hitAt(touchPoint)) findPair(*hit);
     else wrongTap();
 }
 
-void SingleLevelForm::ccTouchesMoved(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
-}
-
-void SingleLevelForm::ccTouchesEnded(const TouchSet& touches, Event*) {
-    if (!touches.empty()) touchPoint = convertTouchToNodeSpace(touches.front());
-    scheduleOnce(&SingleLevelForm::sadStep, kSadAfter);
-    log("ccp(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
-}
+void SingleLevelForm::touchEnded() { scheduleOnce(&SingleLevelForm::sadStep, kSadAfter); }
 
 void SingleLevelForm::findPair(PairHit hit) {
     pairs.setFound(hit.k);
@@ -165,27 +128,6 @@ void SingleLevelForm::wrongTap() {
     marks.flashWrong(touchPoint);
 }
 
-void SingleLevelForm::partical_work_done() {
-    int k = pairs.firstUnfound();
-    if (k == 0) return;
-    particla_work_in_all_game();
-    auto [left, right] = hintPoints(pairs.pair(k));
-    hints.place(left, right);
-    scheduleOnce(&SingleLevelForm::hint_offf, kHintShown);
-}
-
-void SingleLevelForm::particla_work_in_all_game() { hints.create(*this); }
-
-void SingleLevelForm::hint_offf(float) {
-    hintLayer->HideRoundHint();
-    hintLayer->HideRoundHint2();
-}
-
-void SingleLevelForm::Appreciation() { playPraiseVoice(); }
-void SingleLevelForm::wrong_Sound() { playWrongTapVoice(); }
-
-void SingleLevelForm::ScaleMyView(float) { applyBannerRoom(*this); }
-
 void SingleLevelForm::idleStep(float) { afterMoodStep(moods.step(Mood::Idle, [this] { idleStep(); })); }
 void SingleLevelForm::sadStep(float) { afterMoodStep(moods.step(Mood::Sad, [this] { sadStep(); })); }
 
@@ -197,9 +139,4 @@ void SingleLevelForm::afterMoodStep(const MoodEntry& entry) {
 }
 
 void SingleLevelForm::echoSound(float) { moods.lastEffectId = AudioEngine::shared().playEffect(echo_); }
-
-void SingleLevelForm::keyBackClicked() {
-    if (backKey(*this, currentPopup)) stopLevelSounds();
-}
-
 }  // namespace single_level

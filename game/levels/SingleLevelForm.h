@@ -12,11 +12,7 @@
 #include <span>
 
 #include "levels/SingleLevelMoods.h"
-#include "levels/SingleLevelPairs.h"
-#include "levels/SingleLevelScenery.h"
-#include "levels/SingleLevelScene.h"
-
-class HintAnimation;
+#include "levels/SingleLevelPairScene.h"
 
 namespace single_level {
 
@@ -75,7 +71,7 @@ struct FormData {
     MoodRows moods;
 };
 
-class SingleLevelForm : public LevelScene {
+class SingleLevelForm : public PairScene {
 public:
     // A new scene holding a new layer of level class T.
     template <class T>
@@ -83,23 +79,11 @@ public:
 
     bool init() override;
     void ccTouchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
-    void ccTouchesMoved(const engine::TouchSet& touches, engine::Event* event) override;
-    void ccTouchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
-    void keyBackClicked() override;
 
     void welcomeSound();
-    void touchEnabling(float = 0);
     void timer_call(float = 0);
-    void timerFun(float = 0);
-    void score_call(float = 0);
     void check_phase_complete(float = 0);
     void LevelComplete(float = 0);
-    void partical_work_done();
-    void particla_work_in_all_game();
-    void hint_offf(float = 0);
-    void Appreciation();
-    void wrong_Sound();
-    void ScaleMyView(float = 0);
     void idleStep(float = 0);
     void sadStep(float = 0);
     // The sound of the last mood entry with an echo, once more.
@@ -109,11 +93,10 @@ protected:
     SingleLevelForm(const FormValues& values, const FormData& data);
     // The level's ambient actions, started once its objects are built.
     virtual void startAmbience() {}
+    // A lifted finger starts the sad wait again.
+    void touchEnded() override;
 
-    SceneObjects objects;
-    DifferencePairs pairs;
     MoodLoop moods;
-    HintAnimation* hintLayer = nullptr;
 
 private:
     void castMoods();

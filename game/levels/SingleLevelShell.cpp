@@ -8,7 +8,6 @@
 #include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/services/AudioEngine.h"
-#include "levels/SingleLevelHud.h"
 #include "screens/Level_Selection.h"
 #include "screens/poping.h"
 
@@ -39,20 +38,6 @@ void pauseLevel(Layer& level, poping*& currentPopup, ButtonSound sound) {
     currentPopup = openPopup(level, PopupPanel::Pause);
     isTimerAllowed = false;
     if (sound == ButtonSound::AfterPopup) AudioEngine::shared().playEffect(buttonSound);
-}
-
-bool takeHudTouch(Layer& level, const LevelHud& hud, Vec2 touchPoint, poping*& currentPopup,
-                  const std::function<void()>& hint) {
-    switch (hud.buttonAt(touchPoint)) {
-        case HudButton::TimerPlate: return true;
-        case HudButton::Hint:
-            AudioEngine::shared().playEffect("Other button.mp3");
-            hint();
-            return true;
-        case HudButton::Pause: pauseLevel(level, currentPopup); return true;
-        case HudButton::None: break;
-    }
-    return false;
 }
 
 void failLevel(Layer& level, poping*& currentPopup) {

@@ -7,8 +7,6 @@
 //   currentPopup = single_level::openPopup(*this, single_level::PopupPanel::Pause);
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Geometry.h"
 
 namespace engine {
@@ -17,8 +15,6 @@ class Layer;
 class poping;
 
 namespace single_level {
-
-class LevelHud;
 
 enum class PopupPanel { Pause, Failed, Completed };
 // Whether the pause button's sound plays before the popup is made or after it.
@@ -35,11 +31,6 @@ poping* openPopup(engine::Layer& level, PopupPanel panel);
 
 // The pause button's popup: the button sound, `mang_push_but` set, the pause panel, the gate closed.
 void pauseLevel(engine::Layer& level, poping*& currentPopup, ButtonSound sound = ButtonSound::BeforePopup);
-// The HUD column's part of a touch began: the timer plate takes the touch and does nothing, the
-// hint button plays its sound and runs `hint`, the pause button pauses the level. True when one of
-// them took the touch.
-bool takeHudTouch(engine::Layer& level, const LevelHud& hud, engine::Vec2 touchPoint, poping*& currentPopup,
-                  const std::function<void()>& hint);
 // The countdown ran out: the level takes no more touches and shows the level-failed panel.
 void failLevel(engine::Layer& level, poping*& currentPopup);
 // All ten found: the level-completed panel (it grows in 1.0 s later), touch off, the completion

@@ -10,10 +10,10 @@
 
 #include "levels/Phase11.h"
 #include "levels/Phase12.h"
-#include "levels912_scenario.h"
+#include "level_scenario.h"
 
 using namespace engine;
-using namespace levels912_test;
+using namespace level_test;
 using single_level::CharacterPair;
 using single_level::Levels912Form;
 
@@ -23,8 +23,8 @@ const Vec2 kTimerPlate{511, 734};
 const Vec2 kPauseButton{511, 585};
 const Vec2 kPauseReplay{730, 350}, kPauseMenu{310, 350};
 
-const ClassCase& classCase(const std::string& name) {
-    for (const ClassCase& c : classCases())
+const LevelCase& classCase(const std::string& name) {
+    for (const LevelCase& c : formLevelCases())
         if (c.name == name) return c;
     throw std::runtime_error("no class " + name);
 }
@@ -39,27 +39,27 @@ std::pair<std::string, bool> lastOnTrack(const SkeletonNode* copy) {
 }
 
 // The trace time at which the level's scene started running.
-double sceneStart(Level912& s) {
+double sceneStart(LevelScenario& s) {
     double start = 0;
     for (const Json& e : s.trace().ofKind("scene")) start = e["t"];
     return start;
 }
 
 // The looping clap of the baby's first clapping step (23 s), once it has started.
-unsigned clapLoopId(Level912& s) {
+unsigned clapLoopId(LevelScenario& s) {
     for (const Json& e : s.trace().ofKind("effect"))
         if (e["file"] == "clap.mp3" && e["loop"].get<bool>()) return e["id"];
     return 0;
 }
 
-bool stopped(Level912& s, unsigned id) {
+bool stopped(LevelScenario& s, unsigned id) {
     for (const Json& e : s.trace().ofKind("effect_stop"))
         if (e["id"] == id) return true;
     return false;
 }
 
 TEST(Level11Claps, TheBuildsClapStopsAtTheFirstStepAndTheClappingLoopOneSecondAfterItsStep) {
-    Level912 s(classCase("Phase11"));
+    LevelScenario s(classCase("Phase11"));
     s.until(24.5);
     std::vector<Json> claps;
     for (const Json& e : s.trace().ofKind("effect"))
@@ -79,7 +79,7 @@ TEST(Level11Claps, TheBuildsClapStopsAtTheFirstStepAndTheClappingLoopOneSecondAf
 }
 
 TEST(Level11Claps, StopLevelSoundsStopsTheClappingLoop) {
-    Level912 s(classCase("Phase11"));
+    LevelScenario s(classCase("Phase11"));
     s.until(23.2);
     auto* level = static_cast<Phase11*>(s.level());
     ASSERT_NE(level->clapLoopEffectId, 0u);
@@ -91,14 +91,14 @@ TEST(Level11Claps, StopLevelSoundsStopsTheClappingLoop) {
 // How a scene can end while the clapping loop sounds (from 23 s to 24 s), the pause panel showing.
 struct EndCase {
     std::string name;
-    std::function<void(Level912&)> end;
+    std::function<void(LevelScenario&)> end;
 };
 void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
 
 class ClappingLoopEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(ClappingLoopEnd, StopsWhenTheSceneEnds) {
-    Level912 s(classCase("Phase11"));
+    LevelScenario s(classCase("Phase11"));
     s.until(21.5);
     s.tap(kPauseButton);  // the pause panel has grown in by 22.5 s
     s.until(23.5);
@@ -116,17 +116,17 @@ TEST_P(ClappingLoopEnd, StopsWhenTheSceneEnds) {
 // the popup, then leaves through a 1.5 s fade.
 INSTANTIATE_TEST_SUITE_P(Level11, ClappingLoopEnd,
                          ::testing::Values(EndCase{"ReplayFromThePausePanel",
-                                                   [](Level912& s) {
+                                                   [](LevelScenario& s) {
                                                        s.tap(kPauseReplay);
                                                        s.frames(2);
                                                    }},
                                            EndCase{"MenuFromThePausePanel",
-                                                   [](Level912& s) {
+                                                   [](LevelScenario& s) {
                                                        s.tap(kPauseMenu);
                                                        s.frames(2);
                                                    }},
                                            EndCase{"BackKey",
-                                                   [](Level912& s) {
+                                                   [](LevelScenario& s) {
                                                        s.back();
                                                        s.back();
                                                        s.frames(120);
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Level11, ClappingLoopEnd,
 // The level goes on through the 1.5 s fade the back key starts: a clapping loop that begins in the
 // fade is stopped when the fade ends and the scene goes, before its step's return to idle would.
 TEST(Level11Claps, ALoopStartedDuringTheBackKeysFadeStopsWhenTheSceneGoes) {
-    Level912 s(classCase("Phase11"));
+    LevelScenario s(classCase("Phase11"));
     s.until(21.6);
     s.back();                     // the fade ends at 23.1 s of the level's time
     const double leftAt = s.now();
@@ -166,10 +166,10 @@ class AfterTheMoodReset : public ::testing::TestWithParam<NextStepCase> {};
 
 TEST_P(AfterTheMoodReset, TheNextTickPlaysStepOne) {
     const NextStepCase& c = GetParam();
-    Level912 s(classCase(c.level));
+    LevelScenario s(classCase(c.level));
     s.until(36);
     s.tap(kTimerPlate);
-    CharacterPair& pair = c.character(s.level());
+    CharacterPair& pair = c.character(static_cast<Levels912Form*>(s.level()));
     ASSERT_EQ(pair.sadFlag, 0);
     s.until(c.tick);
     EXPECT_EQ(lastOnTrack(pair.left), c.firstStep);
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Levels1112Moods, ATapWithNoOneSadChangesNoAnimation) {
     for (const char* name : {"Phase11", "Phase12"}) {
         SCOPED_TRACE(name);
-        Level912 s(classCase(name));
+        LevelScenario s(classCase(name));
         s.until(30);
         std::vector<std::pair<std::string, bool>> before;
         std::vector<SkeletonNode*> all = screens_test::all<SkeletonNode>(s.level());

@@ -5,15 +5,15 @@
 // and scenery, characters and the no-pair object, which are wrong taps.
 #include <gtest/gtest.h>
 
-#include "levels912_scenario.h"
+#include "level_scenario.h"
 
 using namespace engine;
-using namespace levels912_test;
+using namespace level_test;
 
 namespace {
 
-const ClassCase& classCase(const std::string& name) {
-    for (const ClassCase& c : classCases())
+const LevelCase& classCase(const std::string& name) {
+    for (const LevelCase& c : formLevelCases())
         if (c.name == name) return c;
     throw std::runtime_error("no class " + name);
 }
@@ -55,7 +55,7 @@ class Levels1112Taps : public ::testing::TestWithParam<TapCase> {};
 
 TEST_P(Levels1112Taps, EachTapFindsItsPairOrIsWrong) {
     const TapCase& c = GetParam();
-    Level912 s(classCase(c.level));
+    LevelScenario s(classCase(c.level));
     s.until(3.7);
     int found = 0;
     for (const Tap& tap : c.taps) {
@@ -80,13 +80,13 @@ TEST_P(Levels1112Taps, EachTapFindsItsPairOrIsWrong) {
 INSTANTIATE_TEST_SUITE_P(Levels1112, Levels1112Taps, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<TapCase>& info) { return info.param.name; });
 
-class Levels912PairPlaces : public ::testing::TestWithParam<ClassCase> {};
+class Levels912PairPlaces : public ::testing::TestWithParam<LevelCase> {};
 
 // Last pair first, so every pair is tapped while all the pairs tested before it are still unfound.
 TEST_P(Levels912PairPlaces, EachPairIsFoundAtItsPlaceWhileThePairsBeforeItAreUnfound) {
     for (bool left : {true, false}) {
         SCOPED_TRACE(left ? "left" : "right");
-        Level912 s(GetParam());
+        LevelScenario s(GetParam());
         s.until(3.7);
         for (int k = 10; k >= 1; --k) {
             const PairCase& p = s.pair(k);
@@ -99,6 +99,6 @@ TEST_P(Levels912PairPlaces, EachPairIsFoundAtItsPlaceWhileThePairsBeforeItAreUnf
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairPlaces, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairPlaces, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace levels58_test {
 using namespace level_test;
 
 inline const std::vector<LevelCase>& levelCases() {
-    static const std::vector<LevelCase> cases(allLevelCases().begin() + 4, allLevelCases().end());
+    static const std::vector<LevelCase> cases(allLevelCases().begin() + 4, allLevelCases().begin() + 8);
     return cases;
 }
 

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <numeric>
 
-#include "levels912_scenario.h"
+#include "level_scenario.h"
 #include "levels/Phase10.h"
 #include "levels/Phase11.h"
 #include "levels/Phase12.h"
 #include "levels/Phase9.h"
 
 using namespace engine;
-using namespace levels912_test;
+using namespace level_test;
 
 namespace {
 
@@ -36,15 +36,15 @@ struct Beat {
 
 struct CycleCase {
     std::string name;
-    const ClassCase* level;
+    const LevelCase* level;
     std::vector<uint32_t> randoms;  // the random source's values, in the order the level draws them
     std::vector<Beat> beats;        // in time order; no sound starts between them
 };
 
 void PrintTo(const CycleCase& c, std::ostream* out) { *out << c.name; }
 
-const ClassCase* classCase(const std::string& name) {
-    for (const ClassCase& c : classCases())
+const LevelCase* classCase(const std::string& name) {
+    for (const LevelCase& c : formLevelCases())
         if (c.name == name) return &c;
     return nullptr;
 }
@@ -237,7 +237,7 @@ class Levels912Cycles : public ::testing::TestWithParam<CycleCase> {};
 TEST_P(Levels912Cycles, EverySoundAndAnimationOfTheFirstFortySeconds) {
     const CycleCase& c = GetParam();
     ASSERT_NE(c.level, nullptr);
-    Level912 s(*c.level, c.randoms);
+    LevelScenario s(*c.level, c.randoms);
     s.until(1);
     s.trace().clear();
     for (const Beat& beat : c.beats) {
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Cycles, ::testing::ValuesIn(cycleCa
 // What moves in the pictures besides the characters: a seesaw plank that bobs, a horse that rocks.
 struct MotionCase {
     std::string name;
-    const ClassCase* level;
+    const LevelCase* level;
     std::string picture;
     std::vector<Vec2> places;  // the left and the right copy at the start
     struct Sample {
@@ -293,7 +293,7 @@ class Levels912Motion : public ::testing::TestWithParam<MotionCase> {};
 
 TEST_P(Levels912Motion, BothCopiesMoveTogetherForEver) {
     const MotionCase& c = GetParam();
-    Level912 s(*c.level);
+    LevelScenario s(*c.level);
     std::vector<Sprite*> copies;
     for (Vec2 place : c.places) copies.push_back(s.sprite(c.picture, place));
     for (const MotionCase::Sample& sample : c.samples) {
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Motion, ::testing::ValuesIn(motionC
 // Sad timers around one touch at 10 s, and the tap that ends the sad moods.
 struct MoodCase {
     std::string name;
-    const ClassCase* level;
+    const LevelCase* level;
     std::function<std::vector<int>(engine::Layer*)> sadFlags;  // one per character with moods
     std::vector<double> firstSad;                              // when each turns sad, a touch ended at 10 s
     std::vector<Calls> afterReset;                             // what the tap after that starts at once
@@ -363,7 +363,7 @@ class Levels912Moods : public ::testing::TestWithParam<MoodCase> {};
 TEST_P(Levels912Moods, SadTimersKeepTheirRhythmAndATapEndsTheSadMoods) {
     const MoodCase& c = GetParam();
     ASSERT_NE(c.level, nullptr);
-    Level912 s(*c.level);
+    LevelScenario s(*c.level);
     s.until(10);
     s.tap({511, 734});  // the timer plate: a touch that changes nothing else
     double last = 0;

@@ -2,21 +2,21 @@
 // either side: the reveal of the right sprite, the found mark on the tapped
 // sprite, the sparkle on its counterpart and the praise; the wide tap
 // rectangle's reach; and the finds that come to nothing (a found pair again).
-#include "levels912_scenario.h"
+#include "level_scenario.h"
 
 using namespace engine;
-using namespace levels912_test;
+using namespace level_test;
 
 namespace {
 
 struct SideCase {
-    ClassCase level;
+    LevelCase level;
     bool left;
 };
 
 std::vector<SideCase> bothSides() {
     std::vector<SideCase> out;
-    for (const ClassCase& c : classCases())
+    for (const LevelCase& c : formLevelCases())
         for (bool left : {true, false}) out.push_back({c, left});
     return out;
 }
@@ -24,9 +24,9 @@ std::vector<SideCase> bothSides() {
 class Levels912Pairs : public ::testing::TestWithParam<SideCase> {};
 
 TEST_P(Levels912Pairs, EveryPairIsFoundAtItsPlaceAndRevealed) {
-    const ClassCase& c = GetParam().level;
+    const LevelCase& c = GetParam().level;
     bool left = GetParam().left;
-    Level912 s(c);
+    LevelScenario s(c);
     s.until(3.7);
     for (int k = 1; k <= 10; ++k) {
         SCOPED_TRACE("pair " + std::to_string(k));
@@ -46,22 +46,22 @@ TEST_P(Levels912Pairs, EveryPairIsFoundAtItsPlaceAndRevealed) {
         EXPECT_EQ(reveal->getPictureName(), p.revealAfter);
         EXPECT_FLOAT_EQ(reveal->getScaleX(), 1);
         Vec2 mark = (left ? p.markLeft : p.markRight).value_or(s.pairPlace(k, left));
-        EXPECT_TRUE(samePlace(s.foundMark()->getPosition(), mark)) << s.foundMark()->getPosition().x;
+        EXPECT_TRUE(near(s.foundMark()->getPosition(), mark)) << s.foundMark()->getPosition().x;
         EXPECT_FLOAT_EQ(s.foundMark()->getScaleX(), 1);
         std::vector<ParticleSystem*> now = s.particles("ToolCompleteParticle.plist");
         ASSERT_EQ(now.size(), sparkles + 1);
         Vec2 counterpart = (left ? p.markRight : p.markLeft).value_or(s.pairPlace(k, !left));
-        EXPECT_TRUE(samePlace(now.back()->getPosition(), counterpart));
+        EXPECT_TRUE(near(now.back()->getPosition(), counterpart));
         EXPECT_EQ(now.back()->getZOrder(), single_level::kTopZ);
         s.up(s.pairPlace(k, left));
     }
 }
 
 TEST_P(Levels912Pairs, TheFoundMarkShowsForTheClassTimeOnTheTappedSide) {
-    const ClassCase& c = GetParam().level;
+    const LevelCase& c = GetParam().level;
     bool left = GetParam().left;
     double seconds = left ? c.markLeft : c.markRight;
-    Level912 s(c);
+    LevelScenario s(c);
     s.until(3.7);
     s.tapPair(1, left);
     double start = s.now();
@@ -72,9 +72,9 @@ TEST_P(Levels912Pairs, TheFoundMarkShowsForTheClassTimeOnTheTappedSide) {
 }
 
 TEST_P(Levels912Pairs, AFoundPairTappedAgainIsAWrongTap) {
-    const ClassCase& c = GetParam().level;
+    const LevelCase& c = GetParam().level;
     bool left = GetParam().left;
-    Level912 s(c);
+    LevelScenario s(c);
     s.until(3.7);
     for (int k = 1; k <= 9; ++k) {  // the tenth find's finger lift would complete the level
         SCOPED_TRACE("pair " + std::to_string(k));
@@ -85,17 +85,17 @@ TEST_P(Levels912Pairs, AFoundPairTappedAgainIsAWrongTap) {
         EXPECT_EQ(s.count("wrong tap.mp3"), 2);
         EXPECT_FALSE(s.played("object tap sparkle.mp3"));
         EXPECT_EQ(s.found(), k);
-        EXPECT_TRUE(samePlace(s.wrongMark()->getPosition(), s.pairPlace(k, left)));
+        EXPECT_TRUE(near(s.wrongMark()->getPosition(), s.pairPlace(k, left)));
         EXPECT_FLOAT_EQ(s.wrongMark()->getScaleX(), 1);
     }
 }
 
-class Levels912PairBoxes : public ::testing::TestWithParam<ClassCase> {};
+class Levels912PairBoxes : public ::testing::TestWithParam<LevelCase> {};
 
 // With the pack's picture sizes no pair's box meets a HUD button's, so the HUD, tested first, never
 // takes a tap meant for a pair.
 TEST_P(Levels912PairBoxes, NoPairBoxMeetsAHudButton) {
-    Level912 s(GetParam());
+    LevelScenario s(GetParam());
     LevelHudSprites hud = s.level()->hudSprites();
     for (int k = 1; k <= 10; ++k) {
         for (Sprite* sprite : {s.tapSprite(k, true), s.tapSprite(k, false)}) {
@@ -107,7 +107,7 @@ TEST_P(Levels912PairBoxes, NoPairBoxMeetsAHudButton) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairBoxes, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairBoxes, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Pairs, ::testing::ValuesIn(bothSides()),
                          [](const ::testing::TestParamInfo<SideCase>& info) {

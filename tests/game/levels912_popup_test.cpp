@@ -1,20 +1,20 @@
 // The pause popup, the back key and the popup's replay in the single-level
 // scenes of levels 9 to 12, and what the level hands the popup (its four HUD
 // sprites).
-#include "levels912_scenario.h"
+#include "level_scenario.h"
 
 using namespace engine;
-using namespace levels912_test;
+using namespace level_test;
 
 namespace {
 
 const Vec2 kPause{511, 585}, kResume{520, 452}, kPauseReplay{730, 350};
 
-class Levels912Popup : public ::testing::TestWithParam<ClassCase> {};
+class Levels912Popup : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(Levels912Popup, ThePauseButtonStopsTheCountdownUntilResume) {
-    const ClassCase& c = GetParam();
-    Level912 s(c);
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
     s.until(10);
     s.trace().clear();
     s.tap(kPause);
@@ -25,7 +25,7 @@ TEST_P(Levels912Popup, ThePauseButtonStopsTheCountdownUntilResume) {
     std::string shown = s.timeLabel()->getString();
     s.until(16);
     EXPECT_EQ(s.timeLabel()->getString(), shown) << "time under the pause panel does not count";
-    EXPECT_EQ(shownPanel(s.popups()[0]), "Pause");
+    EXPECT_EQ(panelTitle(s.popups()[0]), "Pause");
     s.tap(kResume);
     EXPECT_TRUE(isTimerAllowed);
     EXPECT_TRUE(mang_push_but) << "resume leaves the flag";
@@ -35,8 +35,8 @@ TEST_P(Levels912Popup, ThePauseButtonStopsTheCountdownUntilResume) {
 }
 
 TEST_P(Levels912Popup, AfterAPauseTheFirstBackKeyRemovesThePopupAndTheNextLeaves) {
-    const ClassCase& c = GetParam();
-    Level912 s(c);
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
     s.until(10);
     s.tap(kPause);
     s.until(11);
@@ -66,8 +66,8 @@ TEST_P(Levels912Popup, AfterAPauseTheFirstBackKeyRemovesThePopupAndTheNextLeaves
 // After the pause panel's replay the flag is still set in the new level, which has no popup of its
 // own: the first back key only clears the flag, the second one leaves.
 TEST_P(Levels912Popup, AfterAReplayFromThePausePanelTheFirstBackKeyChangesNothingVisible) {
-    const ClassCase& c = GetParam();
-    Level912 s(c);
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
     s.until(10);
     s.tap(kPause);
     s.until(11.5);
@@ -89,9 +89,9 @@ TEST_P(Levels912Popup, AfterAReplayFromThePausePanelTheFirstBackKeyChangesNothin
 }
 
 TEST_P(Levels912Popup, TheBackKeyLeavesFromUnderTheLevelFailedPanel) {
-    const ClassCase& c = GetParam();
-    Level912 s(c);
-    s.until(c.countdownStart + 61);
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
+    s.until(c.countdownFrom + 61);
     ASSERT_EQ(s.popups().size(), 1u);
     s.back();
     s.wait(1.6);
@@ -99,7 +99,7 @@ TEST_P(Levels912Popup, TheBackKeyLeavesFromUnderTheLevelFailedPanel) {
 }
 
 TEST_P(Levels912Popup, TheLevelHandsThePopupItsFourHudSprites) {
-    Level912 s(GetParam());
+    LevelScenario s(GetParam());
     s.frames(1);  // the score label's first rewrite
     LevelHudSprites hud = s.level()->hudSprites();
     const std::pair<Sprite*, const char*> rows[] = {
@@ -112,7 +112,7 @@ TEST_P(Levels912Popup, TheLevelHandsThePopupItsFourHudSprites) {
         SCOPED_TRACE(rows[i].second);
         ASSERT_NE(rows[i].first, nullptr);
         EXPECT_EQ(rows[i].first->getPictureName(), rows[i].second);
-        EXPECT_TRUE(samePlace(rows[i].first->getPosition(), places[i]));
+        EXPECT_TRUE(near(rows[i].first->getPosition(), places[i]));
         EXPECT_EQ(rows[i].first->getZOrder(), zs[i]);
         EXPECT_FLOAT_EQ(rows[i].first->getScaleX(), 0.5f);
     }
@@ -124,7 +124,7 @@ TEST_P(Levels912Popup, TheLevelHandsThePopupItsFourHudSprites) {
 // The host leaves room for a banner: the level shrinks about its top centre in 0.5 s, and a tap
 // still finds a pair where the player sees it.
 TEST_P(Levels912Popup, TheBannerRoomShrinksTheLevelAndTapsFollowThePictures) {
-    Level912 s(GetParam());
+    LevelScenario s(GetParam());
     s.until(3.7);
     s.hostCallback("ScaleMyView", "89");  // 90 % of the height
     s.frames(1);
@@ -150,8 +150,8 @@ public:
 
 // A level's long-running sounds stop when its scene ends, whichever way it is left.
 TEST(Levels912Form, StopLevelSoundsRunsWhenTheSceneEndsByAnyRoute) {
-    const ClassCase counting{"CountingLevel", 9, &CountingLevel::scene, "", 2.2, 20, {510, 734},
-                             0.5, 0.5, 400, classCases()[0].pairs, {}, 0, 0};
+    const LevelCase counting = formLevel({"CountingLevel", 9, &CountingLevel::scene, "", 2.2, 20, {510, 734},
+                                          0.5, 0.5, 400, formLevelCases()[0].pairs, {}, 0, 0});
     struct Route {
         const char* name;
         Vec2 button;  // on the level-failed panel; none: the back key
@@ -159,8 +159,8 @@ TEST(Levels912Form, StopLevelSoundsRunsWhenTheSceneEndsByAnyRoute) {
     for (Route route : {Route{"back key", {}}, Route{"replay", {366, 371}}, Route{"menu", {655, 371}}}) {
         SCOPED_TRACE(route.name);
         CountingLevel::stops = 0;
-        Level912 s(counting);
-        s.until(counting.countdownStart + 61.5);  // the level-failed panel has grown in
+        LevelScenario s(counting);
+        s.until(counting.countdownFrom + 61.5);  // the level-failed panel has grown in
         ASSERT_EQ(s.popups().size(), 1u);
         EXPECT_EQ(CountingLevel::stops, 0);
         if (route.button.x == 0) s.back();
@@ -171,6 +171,6 @@ TEST(Levels912Form, StopLevelSoundsRunsWhenTheSceneEndsByAnyRoute) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Popup, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Popup, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -11,10 +11,10 @@
 
 #include "engine/runtime/Touch.h"
 #include "engine/runtime/TouchDispatcher.h"
-#include "levels912_scenario.h"
+#include "level_scenario.h"
 
 using namespace engine;
-using namespace levels912_test;
+using namespace level_test;
 
 namespace {
 
@@ -29,7 +29,7 @@ const Vec2 kButtons[] = {{511, 660}, {511, 734}, {511, 585}, {730, 350}, {520, 4
 
 class Stream {
 public:
-    Stream(const ClassCase& c, unsigned seed) : level_(c), rng_(seed) {}
+    Stream(const LevelCase& c, unsigned seed) : level_(c), rng_(seed) {}
 
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
@@ -61,12 +61,12 @@ public:
     }
 
 private:
-    const ClassCase& level_;
+    const LevelCase& level_;
     std::mt19937 rng_;
 };
 
 // True when a new scene of the level had to be started because the stream had left it.
-bool backOnTheLevel(const ClassCase& c) {
+bool backOnTheLevel(const LevelCase& c) {
     Director& director = Director::shared();
     if (director.isTransitionRunning()) return false;
     Scene* running = director.getRunningScene();
@@ -77,16 +77,16 @@ bool backOnTheLevel(const ClassCase& c) {
     return true;
 }
 
-class Levels912Soak : public ::testing::TestWithParam<ClassCase> {};
+class Levels912Soak : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(Levels912Soak, TenThousandRandomEvents) {
-    const ClassCase& c = GetParam();
+    const LevelCase& c = GetParam();
     Stream stream(c, 9120u + static_cast<unsigned>(c.level));
     TouchDispatcher& touches = Director::shared().touchDispatcher();
     int64_t most = 0;
     int taps = 0, drags = 0, backs = 0, seconds = 0, restarts = 0, completions = 0;
     {
-        Level912 s(c);
+        LevelScenario s(c);
         RandomSource::game().seed(912u + static_cast<uint64_t>(c.level));
         for (int event = 0; event < kEvents; ++event) {
             int kind = stream.pick(0, 99);
@@ -135,6 +135,6 @@ TEST_P(Levels912Soak, TenThousandRandomEvents) {
     for (const auto& [what, counts] : reached) EXPECT_GT(counts.first, counts.second) << what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Soak, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Soak, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -4,22 +4,22 @@
 // finger that made the tenth find lifts.
 #include "engine/runtime/Touch.h"
 #include "engine/runtime/TouchDispatcher.h"
-#include "levels912_scenario.h"
+#include "level_scenario.h"
 
 using namespace engine;
-using namespace levels912_test;
+using namespace level_test;
 
 namespace {
 
-class Levels912Taps : public ::testing::TestWithParam<ClassCase> {
+class Levels912Taps : public ::testing::TestWithParam<LevelCase> {
 protected:
     // Every pair but `skipped` found, each by a tap at its left place, in test order.
-    static void findAllBut(Level912& s, int skipped) {
+    static void findAllBut(LevelScenario& s, int skipped) {
         for (int k = 1; k <= 10; ++k)
             if (k != skipped) s.tapPair(k, true);
     }
     // The box of the sprite a tap on a pair's side is tested against.
-    static Rect box(Level912& s, int k, bool left) {
+    static Rect box(LevelScenario& s, int k, bool left) {
         engine::Sprite* tapped = s.tapSprite(k, left);
         EXPECT_NE(tapped, nullptr) << "no sprite at pair " << k;
         return tapped ? tapped->boundingBox() : Rect();
@@ -27,12 +27,12 @@ protected:
 };
 
 TEST_P(Levels912Taps, TheWideTapRectangleReachesFiftyUnitsLeftAndBelowWherePairsUseIt) {
-    const ClassCase& c = GetParam();
+    const LevelCase& c = GetParam();
     for (int k = 1; k <= 10; ++k) {
         for (bool left : {true, false}) {
             SCOPED_TRACE(testing::Message() << "pair " << k << (left ? " left" : " right"));
             bool wide = left ? c.pairs[static_cast<size_t>(k - 1)].wideLeft : c.pairs[static_cast<size_t>(k - 1)].wideRight;
-            Level912 s(c);
+            LevelScenario s(c);
             s.until(3.7);
             for (int earlier = 1; earlier < k; ++earlier) s.tapPair(earlier, true);
             Rect b = box(s, k, left);
@@ -48,8 +48,8 @@ TEST_P(Levels912Taps, TheWideTapRectangleReachesFiftyUnitsLeftAndBelowWherePairs
 }
 
 TEST_P(Levels912Taps, ATapOverTwoPairsNotFoundFindsTheFirstInTestOrder) {
-    const ClassCase& c = GetParam();
-    Level912 s(c);
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
     s.until(3.7);
     s.tap(c.overTwo);
     EXPECT_EQ(s.found(), 1);
@@ -65,8 +65,8 @@ TEST_P(Levels912Taps, ATapOverTwoPairsNotFoundFindsTheFirstInTestOrder) {
 }
 
 TEST_P(Levels912Taps, AWrongTapShowsTheWrongMarkForHalfASecondAndHidesTheFoundMark) {
-    const ClassCase& c = GetParam();
-    Level912 s(c);
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
     s.until(3.7);
     s.tapPair(1, true);
     EXPECT_GT(s.foundMark()->getScaleX(), 0);
@@ -74,7 +74,7 @@ TEST_P(Levels912Taps, AWrongTapShowsTheWrongMarkForHalfASecondAndHidesTheFoundMa
     s.tap({20, 20});
     EXPECT_EQ(s.foundMark()->getScaleX(), 0);
     EXPECT_EQ(s.count("wrong tap.mp3"), 1);
-    EXPECT_TRUE(samePlace(s.wrongMark()->getPosition(), {20, 20}));
+    EXPECT_TRUE(near(s.wrongMark()->getPosition(), {20, 20}));
     double at = s.now();
     s.until(at + 0.5 - 2.0 / 60);
     EXPECT_GT(s.wrongMark()->getScaleX(), 0);
@@ -87,7 +87,7 @@ TEST_P(Levels912Taps, AWrongTapShowsTheWrongMarkForHalfASecondAndHidesTheFoundMa
 }
 
 TEST_P(Levels912Taps, TheTimerPlateTakesATapAndDoesNothing) {
-    Level912 s(GetParam());
+    LevelScenario s(GetParam());
     s.until(3.7);
     s.trace().clear();
     s.tap({511, 734});
@@ -97,10 +97,10 @@ TEST_P(Levels912Taps, TheTimerPlateTakesATapAndDoesNothing) {
 }
 
 TEST_P(Levels912Taps, AHintMarksTheFirstPairNotFoundOnBothPictures) {
-    const ClassCase& c = GetParam();
+    const LevelCase& c = GetParam();
     for (int k = 1; k <= 10; ++k) {
         SCOPED_TRACE(testing::Message() << "pair " << k);
-        Level912 s(c);
+        LevelScenario s(c);
         s.until(3.7);
         for (int earlier = 1; earlier < k; ++earlier) s.tapPair(earlier, true);
         s.trace().clear();
@@ -111,8 +111,8 @@ TEST_P(Levels912Taps, AHintMarksTheFirstPairNotFoundOnBothPictures) {
         const PairCase& p = s.pair(k);
         Vec2 left = p.hintLeft.value_or(p.left);
         Vec2 right = p.hintRight.value_or(plus512(left));
-        EXPECT_TRUE(samePlace(hints[0]->getPosition(), left));
-        EXPECT_TRUE(samePlace(hints[1]->getPosition(), right));
+        EXPECT_TRUE(near(hints[0]->getPosition(), left));
+        EXPECT_TRUE(near(hints[1]->getPosition(), right));
         EXPECT_EQ(hints[0]->getZOrder(), 100);
         EXPECT_FLOAT_EQ(hints[0]->getScaleX(), 0.5f);
         EXPECT_EQ(s.found(), k - 1) << "a hint finds nothing";
@@ -121,8 +121,8 @@ TEST_P(Levels912Taps, AHintMarksTheFirstPairNotFoundOnBothPictures) {
 
 TEST_P(Levels912Taps, HintsRepeatWithTwoNewParticlesEachAndDoNothingOnceAllAreFound) {
     using single_level::Levels912Form;
-    const ClassCase& c = GetParam();
-    Level912 s(c);
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
     s.until(3.7);
     s.tap({511, 660});
     s.tap({511, 660});
@@ -147,8 +147,8 @@ TEST_P(Levels912Taps, HintsRepeatWithTwoNewParticlesEachAndDoNothingOnceAllAreFo
 }
 
 TEST_P(Levels912Taps, TheLevelCompletesWhenTheFingerOfTheTenthFindLifts) {
-    const ClassCase& c = GetParam();
-    Level912 s(c);
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
     s.until(3.7);
     findAllBut(s, 10);
     s.trace().clear();
@@ -163,16 +163,16 @@ TEST_P(Levels912Taps, TheLevelCompletesWhenTheFingerOfTheTenthFindLifts) {
     ASSERT_EQ(s.popups().size(), 1u);
     std::vector<ParticleSystem*> bursts = s.particles("PhaseCompleteParticle.plist");
     ASSERT_EQ(bursts.size(), 1u);
-    EXPECT_TRUE(samePlace(bursts[0]->getPosition(), {256, 384}));
+    EXPECT_TRUE(near(bursts[0]->getPosition(), {256, 384}));
     EXPECT_EQ(bursts[0]->getZOrder(), c.burstZ);
     EXPECT_EQ(s.count("aha you found out all objects.mp3"), 1);
     EXPECT_EQ(s.count("particle.mp3"), 1);
     EXPECT_FALSE(s.level()->isTouchEnabled());
     double at = s.now();
     s.until(at + 1.0 - 2.0 / 60);
-    EXPECT_EQ(shownPanel(s.popups()[0]), "");
+    EXPECT_EQ(panelTitle(s.popups()[0]), "");
     s.until(at + 2.1);
-    EXPECT_EQ(shownPanel(s.popups()[0]), "Level Completed");
+    EXPECT_EQ(panelTitle(s.popups()[0]), "Level Completed");
     s.tap({100, 700});  // on the panel's dimmer, off its buttons
     EXPECT_EQ(s.popups().size(), 1u) << "exactly one popup";
 }
@@ -180,23 +180,23 @@ TEST_P(Levels912Taps, TheLevelCompletesWhenTheFingerOfTheTenthFindLifts) {
 // The countdown reaches 0 while the finger of the tenth find is still down: a completed level
 // does not count down, so the lift completes it and no level-failed panel opens.
 TEST_P(Levels912Taps, ACountdownRunningOutUnderTheTenthFindsFingerLeavesTheLevelToComplete) {
-    const ClassCase& c = GetParam();
-    Level912 s(c);
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
     s.until(3.7);
     findAllBut(s, 10);
-    s.until(c.countdownStart + 58.5);
+    s.until(c.countdownFrom + 58.5);
     std::string shown = s.timeLabel()->getString();
     s.down(s.pairPlace(10, true));
-    s.until(c.countdownStart + 62);
+    s.until(c.countdownFrom + 62);
     EXPECT_EQ(s.timeLabel()->getString(), shown) << "the countdown stood still";
     EXPECT_TRUE(s.popups().empty());
     EXPECT_TRUE(s.level()->isTouchEnabled());
     s.up(s.pairPlace(10, true));
     ASSERT_EQ(s.popups().size(), 1u);
-    s.until(c.countdownStart + 64);
-    EXPECT_EQ(shownPanel(s.popups()[0]), "Level Completed");
+    s.until(c.countdownFrom + 64);
+    EXPECT_EQ(panelTitle(s.popups()[0]), "Level Completed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Taps, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Taps, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
 
 }  // namespace

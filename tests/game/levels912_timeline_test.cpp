@@ -1,20 +1,20 @@
 // The timeline of each single-level scene of levels 9 to 12: its voice at
 // 0.7 s, touch from 3.7 s, the countdown from the class's start with its red
 // threshold, and the level-failed panel at 0.
-#include "levels912_scenario.h"
+#include "level_scenario.h"
 
 using namespace engine;
-using namespace levels912_test;
+using namespace level_test;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;  // until(t - kFrame) stops on the frame before t
 
-class Levels912Timeline : public ::testing::TestWithParam<ClassCase> {};
+class Levels912Timeline : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(Levels912Timeline, VoiceAtSevenTenthsThenTouchThreeSecondsLater) {
-    const ClassCase& c = GetParam();
-    Level912 s(c);
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
     s.until(0.7 - kFrame);
     EXPECT_FALSE(s.played(c.voice));
     s.until(0.7);
@@ -29,38 +29,38 @@ TEST_P(Levels912Timeline, VoiceAtSevenTenthsThenTouchThreeSecondsLater) {
 }
 
 TEST_P(Levels912Timeline, CountdownStepsFromItsStartAndTurnsRedAtItsThreshold) {
-    const ClassCase& c = GetParam();
-    Level912 s(c);
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
     EXPECT_EQ(s.timeLabel()->getString(), "60");
-    s.until(c.countdownStart + 1 - kFrame);
+    s.until(c.countdownFrom + 1 - kFrame);
     EXPECT_EQ(s.timeLabel()->getString(), "60");
-    s.until(c.countdownStart + 1.0);
+    s.until(c.countdownFrom + 1.0);
     EXPECT_EQ(s.timeLabel()->getString(), "59");
 
-    s.until(c.countdownStart + 60 - c.redAt - 0.5);
+    s.until(c.countdownFrom + 60 - c.redAt - 0.5);
     EXPECT_EQ(s.timeLabel()->getString(), std::to_string(c.redAt + 1));
     EXPECT_EQ(s.timeLabel()->getColor(), colors::white);
-    s.until(c.countdownStart + 60 - c.redAt);
+    s.until(c.countdownFrom + 60 - c.redAt);
     EXPECT_EQ(s.timeLabel()->getString(), std::to_string(c.redAt));
     EXPECT_EQ(s.timeLabel()->getColor(), colors::red);
 }
 
 TEST_P(Levels912Timeline, TheLevelFailsAtZeroAndTheCountdownStopsThere) {
-    const ClassCase& c = GetParam();
-    Level912 s(c);
-    s.until(c.countdownStart + 59.5);
+    const LevelCase& c = GetParam();
+    LevelScenario s(c);
+    s.until(c.countdownFrom + 59.5);
     EXPECT_TRUE(s.popups().empty());
-    s.until(c.countdownStart + 60);
+    s.until(c.countdownFrom + 60);
     EXPECT_EQ(s.timeLabel()->getString(), "0");
     ASSERT_EQ(s.popups().size(), 1u);
     EXPECT_FALSE(s.level()->isTouchEnabled());
     EXPECT_FALSE(isTimerAllowed);
-    s.until(c.countdownStart + 65);
+    s.until(c.countdownFrom + 65);
     EXPECT_EQ(s.timeLabel()->getString(), "0");
-    EXPECT_EQ(shownPanel(s.popups().front()), "Level Failed");
+    EXPECT_EQ(panelTitle(s.popups().front()), "Level Failed");
     EXPECT_EQ(s.popups().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Timeline, ::testing::ValuesIn(classCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Timeline, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
 
 }  // namespace

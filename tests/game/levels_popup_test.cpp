@@ -1,7 +1,7 @@
 // Every level with its popup: the pause panel stops the countdown (in level 5
 // also when it opens before the countdown starts), the back key removes the
 // pause popup and then leaves, the banner room, and the four HUD sprites the
-// levels hand the popup. In levels 5 to 8 the back key after a replay from
+// levels hand the popup. In levels 5 to 12 the back key after a replay from
 // the pause panel finds no popup and changes nothing, and level 8's dance
 // sound stops whichever way the scene ends.
 #include <gtest/gtest.h>
@@ -39,9 +39,12 @@ TEST_P(PopupTest, TheCountdownNeverRunsUnderThePausePanel) {
     EXPECT_TRUE(mang_push_but);
     EXPECT_FALSE(isTimerAllowed);
     EXPECT_EQ(s.effects(), std::vector<std::string>{"Other button.mp3"});
+    // Level 9's countdown has taken its first step by then; the others' have not.
+    const int shown = c.countdownFrom + 1 < c.touchFrom ? 59 : 60;
+    EXPECT_EQ(s.timeLabel()->getString(), std::to_string(shown));
     s.until(10);
     EXPECT_EQ(shownPanel(s.popups()[0]), 0);
-    EXPECT_EQ(s.timeLabel()->getString(), "60");
+    EXPECT_EQ(s.timeLabel()->getString(), std::to_string(shown));
     EXPECT_FALSE(isTimerAllowed);
 
     s.tap(kResume);
@@ -49,9 +52,9 @@ TEST_P(PopupTest, TheCountdownNeverRunsUnderThePausePanel) {
     // The countdown keeps its second: its next step after the resume.
     double nextStep = c.countdownFrom + std::ceil(s.now() - c.countdownFrom);
     s.until(nextStep - kFrame);
-    EXPECT_EQ(s.timeLabel()->getString(), "60");
+    EXPECT_EQ(s.timeLabel()->getString(), std::to_string(shown));
     s.until(nextStep);
-    EXPECT_EQ(s.timeLabel()->getString(), "59") << "it counts again from the resume";
+    EXPECT_EQ(s.timeLabel()->getString(), std::to_string(shown - 1)) << "it counts again from the resume";
 }
 
 TEST_P(PopupTest, TheBackKeyRemovesThePausePopupThenLeaves) {
@@ -131,6 +134,7 @@ TEST_P(PopupTest, ABannerRoomReportScalesTheLevelFromItsTopInHalfASecond) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, PopupTest, ::testing::ValuesIn(allLevelCases()), LevelName());
 INSTANTIATE_TEST_SUITE_P(Levels58, ReplayTest, ::testing::ValuesIn(levelCases()), LevelName());
+INSTANTIATE_TEST_SUITE_P(Levels912, ReplayTest, ::testing::ValuesIn(formLevelCases()), LevelName());
 
 // ---- level 8's dance sound at the end of the scene --------------------------------------------
 

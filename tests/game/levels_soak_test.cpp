@@ -1,4 +1,4 @@
-// A soak of each level, 1 to 8: a seeded random stream of 10,000 taps,
+// A soak of each level, 1 to 12: a seeded random stream of 10,000 taps,
 // drags and back keys, with time passing between them, played through the
 // touch and keypad dispatch of the real game. Whenever the stream has left
 // the level (back key, menu), a new scene of the level is started, so builds,

@@ -1,7 +1,8 @@
-// The timeline of every level, 1 to 8: the instruction voice once at 0.7 s,
+// The timeline of every level, 1 to 12: the instruction voice once at 0.7 s,
 // touch from 2.7 s (level 5) or 3.7 s, the countdown's "59" one second after
-// it starts (3.0 s in levels 1-4, 3.2 s in levels 5-8), red from 20, and the
-// level-failed panel at 0 with touch off and the countdown stopped.
+// it starts (3.0 s in levels 1-4, 2.2 s in level 9, else 3.2 s), red from 20
+// (10 in level 10), and the level-failed panel at 0 with touch off and the
+// countdown stopped.
 #include <gtest/gtest.h>
 
 #include "level_scenario.h"
@@ -41,6 +42,17 @@ TEST_P(TimelineTest, VoiceTouchCountdownRedAndFailure) {
         EXPECT_EQ(e["loop"], false);
     }
 
+    const double start = c.countdownFrom;
+    auto firstStep = [&] {
+        s.until(start + 1 - kFrame);
+        EXPECT_EQ(s.timeLabel()->getString(), "60");
+        s.until(start + 1);
+        EXPECT_EQ(s.timeLabel()->getString(), "59");
+    };
+    // Level 9's countdown takes its first step before touch comes on.
+    const bool stepsBeforeTouch = start + 1 < c.touchFrom;
+    if (stepsBeforeTouch) firstStep();
+
     // A touch before touch comes on does nothing at all.
     s.until(c.touchFrom - kFrame);
     EXPECT_FALSE(s.level()->isTouchEnabled());
@@ -58,11 +70,7 @@ TEST_P(TimelineTest, VoiceTouchCountdownRedAndFailure) {
     s.tapPair(1, true);
     EXPECT_EQ(s.found(), 1);
 
-    const double start = c.countdownFrom;
-    s.until(start + 1 - kFrame);
-    EXPECT_EQ(s.timeLabel()->getString(), "60");
-    s.until(start + 1);
-    EXPECT_EQ(s.timeLabel()->getString(), "59");
+    if (!stepsBeforeTouch) firstStep();
     s.until(10);
     EXPECT_FALSE(s.played(c.voice)) << "the instruction voice played twice";
 
@@ -71,8 +79,10 @@ TEST_P(TimelineTest, VoiceTouchCountdownRedAndFailure) {
         const char* label;
         bool red;
     };
-    for (Mark m : {Mark{start + 39, "21", false}, Mark{start + 40 - kFrame, "21", false}, Mark{start + 40, "20", true},
-                   Mark{start + 59, "1", true}, Mark{start + 60 - kFrame, "1", true}}) {
+    const double red = start + 60 - c.redAt;
+    const std::string beforeRed = std::to_string(c.redAt + 1), atRed = std::to_string(c.redAt);
+    for (Mark m : {Mark{red - 1, beforeRed.c_str(), false}, Mark{red - kFrame, beforeRed.c_str(), false},
+                   Mark{red, atRed.c_str(), true}, Mark{start + 59, "1", true}, Mark{start + 60 - kFrame, "1", true}}) {
         s.until(m.at);
         SCOPED_TRACE(m.at);
         EXPECT_EQ(s.timeLabel()->getString(), m.label);
