@@ -34,15 +34,7 @@ using engine::Json;
 inline bool near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f; }
 
 // Which panel of a popup has grown in: 0 pause, 1 level failed, 2 level completed; -1 none.
-inline int shownPanel(poping* popup) {
-    int index = 0;
-    for (engine::Node* child : popup->getChildren()) {
-        if (std::string(child->typeName()) != "Layer") continue;
-        if (child->getScaleX() > 0) return index;
-        ++index;
-    }
-    return -1;
-}
+using screens_test::shownPanel;
 
 // The title of the popup's panel that has grown in ("Pause", "Level Failed", "Level Completed"); "" for none.
 inline std::string panelTitle(poping* popup) {

@@ -25,6 +25,7 @@
 #include "screens/poping.h"
 #include "screens_nodes.h"
 #include "screens_scenario.h"
+#include "table_scene_run.h"
 
 namespace levels1316 {
 
@@ -94,106 +95,31 @@ inline std::vector<int> builtLevels() {
 }
 inline const LevelBlock& blockOf(int level) { return *Phase_13_14_15_16_data::blockOf(level); }
 
-inline Vec2 rightOf(Vec2 p) { return {p.x + 512, p.y}; }
-// The design place of pair i on one side.
+using table_scene_test::kCompletedPanel;
+using table_scene_test::kFailedPanel;
+using table_scene_test::kPausePanel;
+using table_scene_test::levelName;
+using table_scene_test::rightOf;
+using table_scene_test::shownPanel;
+
 inline Vec2 pairAt(int level, int i, Side side) {
-    Vec2 left = blockOf(level).diffs[static_cast<size_t>(i)].left;
-    return side == Side::Left ? left : rightOf(left);
+    return table_scene_test::LevelRun<LevelProbe, &blockOf>::pairAt(level, i, side);
 }
 
-// Which panel of a popup has grown in: 0 pause, 1 level failed, 2 level completed; -1 none.
-inline int shownPanel(const poping* popup) {
-    if (!popup) return -1;
-    int index = 0;
-    for (engine::Node* child : popup->getChildren()) {
-        if (std::string(child->typeName()) != "Layer") continue;
-        if (child->getScaleX() > 0) return index;
-        ++index;
-    }
-    return -1;
-}
-constexpr int kPausePanel = 0, kFailedPanel = 1, kCompletedPanel = 2;
-
-class LevelRun {
+class LevelRun : public table_scene_test::LevelRun<LevelProbe, &blockOf> {
 public:
-    // `randoms`: the first values of the game's random source, queued before the level is built.
+    // `instead`: a block of the test's own in place of the level's.
     explicit LevelRun(int levelNumber, std::vector<uint32_t> randoms = {}, const LevelBlock* instead = nullptr)
-        : number_(levelNumber) {
-        LevelProbe::blockInstead = instead;
-        engine::RandomSource::game().seed(1316);
-        game_.startGame();
-        Which_Page = levelNumber;  // as the level-selection screen leaves it
-        engine::RandomSource::game().queue(randoms);
-        engine::Director::shared().replaceScene(LevelProbe::scene());
-        game_.frame();
-        level_ = game_.screen<LevelProbe>();
+        : table_scene_test::LevelRun<LevelProbe, &blockOf>(withBlock(levelNumber, instead), 1316, std::move(randoms)) {
         LevelProbe::blockInstead = nullptr;
-        build_ = trace().events();
-        trace().clear();
     }
-
-    // The trace events of one kind from the start of the game to the level's first frame.
-    std::vector<Json> buildTrace(const std::string& kind) const {
-        std::vector<Json> out;
-        for (const Json& e : build_)
-            if (e["kind"] == kind) out.push_back(e);
-        return out;
-    }
-
-    LevelProbe* level() const { return level_; }
-    int number() const { return number_; }
-    const LevelBlock& block() const { return blockOf(number_); }
-    // After the level's scene was replaced by a new one (a replay): its layer, or null.
-    LevelProbe* follow() { return level_ = game_.screen<LevelProbe>(); }
-    screens_test::Scenario& game() { return game_; }
-    engine::TraceRecorder& trace() { return game_.trace(); }
-
-    void until(double seconds) { game_.untilSceneTime(seconds); }
-    double now() const { return game_.sceneTime(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) game_.frame();
-    }
-    void tap(Vec2 p) { game_.tap(p); }
-    void tapPair(int i, Side side) { tap(pairAt(number_, i, side)); }
-    void back() { game_.back(); }
-    // Finds the pairs in table order, from the left, with a silent praise draw each.
-    void findAll(int upTo = 10) {
-        for (int i = 0; i < upTo; ++i) {
-            engine::RandomSource::game().queue({3});
-            tapPair(i, Side::Left);
-        }
-    }
-
-    std::vector<std::string> effects() const { return game_.effects(); }
-    bool played(const std::string& file) const {
-        for (const std::string& f : effects())
-            if (f == file) return true;
-        return false;
-    }
-    int timesPlayed(const std::string& file) const {
-        int n = 0;
-        for (const std::string& f : effects()) n += f == file;
-        return n;
-    }
-    std::vector<poping*> popups() const {
-        std::vector<poping*> out;
-        for (engine::Node* child : level_->getChildren())
-            if (auto* p = dynamic_cast<poping*>(child)) out.push_back(p);
-        return out;
-    }
-    std::string timeText() const { return level_->hud.timeLabel->getString(); }
-    std::string scoreText() const { return level_->hud.scoreLabel->getString(); }
 
 private:
-    int number_;
-    screens_test::Scenario game_;
-    std::vector<Json> build_;
-    LevelProbe* level_ = nullptr;
+    // The probe takes `instead` while the base builds the level.
+    static int withBlock(int levelNumber, const LevelBlock* instead) {
+        LevelProbe::blockInstead = instead;
+        return levelNumber;
+    }
 };
-
-// Names parameterised cases after their level.
-inline std::string levelName(const ::testing::TestParamInfo<int>& info) {
-    return "Level" + std::to_string(info.param);
-}
 
 }  // namespace levels1316

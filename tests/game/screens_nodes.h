@@ -70,4 +70,17 @@ std::vector<T*> childrenOf(engine::Node* parent) {
     return out;
 }
 
+// Which panel of a popup (a node whose child layers are its pause, level-failed and
+// level-completed panels) has grown in: 0, 1 or 2; -1 for none or no popup.
+inline int shownPanel(const engine::Node* popup) {
+    if (!popup) return -1;
+    int index = 0;
+    for (engine::Node* child : popup->getChildren()) {
+        if (std::string(child->typeName()) != "Layer") continue;
+        if (child->getScaleX() > 0) return index;
+        ++index;
+    }
+    return -1;
+}
+
 }  // namespace screens_test
