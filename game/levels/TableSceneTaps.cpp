@@ -12,6 +12,7 @@
 #include "levels/SingleLevelShell.h"
 #include "levels/SingleLevelVoices.h"
 #include "levels/TableScene.h"
+#include "levels/TouchProbe.h"
 #include "screens/poping.h"
 #include "ui/DesignFactors.h"
 #include "ui/HintAnimation.h"
@@ -61,18 +62,10 @@ void TableScene::ccTouchesBegan(const TouchSet& touches, Event*) {
         case single_level::HudButton::None: break;
     }
     if (!block) return;  // no level was built: no pair to meet
-    for (int i = 0; i < kPairs; ++i) {
-        log("asdfasdfa .. %d", i);
-        touchProbe->setPosition(touchPoint);
-        Rect probe = touchProbe->boundingBox();
-        bool hit = probe.intersectsRect(leftDiffSprites[i]->boundingBox()) ||
-                   probe.intersectsRect(rightDiffSprites[i]->boundingBox());
-        if (hit && foundFlags[i] == 0) {
-            findPair(i);
-            return;
-        }
-    }
-    wrongTap();
+    int pair = table_probe::probedPair(touchProbe, touchPoint, leftDiffSprites, rightDiffSprites, foundFlags,
+                                       [](int i) { log("asdfasdfa .. %d", i); });
+    if (pair >= 0) findPair(pair);
+    else wrongTap();
 }
 
 void TableScene::ccTouchesMoved(const TouchSet& touches, Event*) { storeTouch(touches); }

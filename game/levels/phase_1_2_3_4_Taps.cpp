@@ -9,6 +9,7 @@
 #include "engine/services/AudioEngine.h"
 #include "levels/SingleLevelShell.h"
 #include "levels/SingleLevelVoices.h"
+#include "levels/TouchProbe.h"
 #include "levels/phase_1_2_3_4.h"
 #include "ui/DesignFactors.h"
 #include "ui/HintAnimation.h"
@@ -49,17 +50,9 @@ void phase_1_2_3_4::ccTouchesBegan(const TouchSet& touches, Event*) {
         return;
     case HudButton::None: break;
     }
-    for (int i = 0; i < kPairs; ++i) {
-        touchProbe->setPosition(touchPoint);
-        Rect probe = touchProbe->boundingBox();
-        bool hit = probe.intersectsRect(leftDiffSprites[i]->boundingBox()) ||
-                   probe.intersectsRect(rightDiffSprites[i]->boundingBox());
-        if (hit && foundFlags[i] == 0) {
-            findPair(i);
-            return;
-        }
-    }
-    wrongTap();
+    int pair = table_probe::probedPair(touchProbe, touchPoint, leftDiffSprites, rightDiffSprites, foundFlags);
+    if (pair >= 0) findPair(pair);
+    else wrongTap();
 }
 
 bool phase_1_2_3_4::toggleGlows() {
