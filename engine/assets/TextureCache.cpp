@@ -4,7 +4,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 
 namespace engine {
 namespace {

@@ -101,8 +101,8 @@ bool RenderTexture::saveJpeg(const std::string& fileName) const {
     return FileUtils::writeWritable(fileName, *jpeg);
 }
 
-bool renderNodeToJpeg(Node& node, const std::string& fileName) {
-    RenderTexture target(static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height));
+bool renderNodeToJpeg(Node& node, Size design, const std::string& fileName) {
+    RenderTexture target(static_cast<int>(design.width), static_cast<int>(design.height));
     if (!target.valid()) return false;
     target.render(node);
     return target.saveJpeg(fileName);

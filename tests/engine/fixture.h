@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/timing/Action.h"
 
 #include "engine/core/Ticks.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 #include "support/Frames.h"
 
 namespace enginetest {

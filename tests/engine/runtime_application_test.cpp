@@ -12,7 +12,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/GraphicsContext.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 #include "engine/services/HostBridge.h"
 #include "engine/services/InProcessHost.h"
 #include "engine/services/RenderThreadQueue.h"

@@ -16,7 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 
 namespace engine {
 namespace {

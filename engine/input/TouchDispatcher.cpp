@@ -1,10 +1,18 @@
-#include "engine/runtime/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
 
-#include "engine/runtime/Director.h"
-
 namespace engine {
+
+TouchDispatcher& TouchDispatcher::shared() {
+    static TouchDispatcher dispatcher;
+    return dispatcher;
+}
+
+KeypadDispatcher& KeypadDispatcher::shared() {
+    static KeypadDispatcher dispatcher;
+    return dispatcher;
+}
 
 void TouchDispatcher::insert(Handler h) {
     auto& list = h.targeted ? targeted_ : standard_;
@@ -72,7 +80,7 @@ void TouchDispatcher::applyPending() {
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
-    if (Director::shared().isTransitionRunning() || touches.empty()) return;
+    if (!dispatching_ || touches.empty()) return;
     locked_ = true;
     Event event;
     TouchSet remaining = touches;
@@ -162,7 +170,7 @@ bool KeypadDispatcher::isRegistered(const KeypadDelegate* d) const {
 }
 
 void KeypadDispatcher::dispatch(void (KeypadDelegate::*key)()) {
-    if (Director::shared().isTransitionRunning()) return;
+    if (!dispatching_) return;
     locked_ = true;
     for (size_t i = 0; i < delegates_.size(); ++i)
         if (!delegates_[i].dead) (delegates_[i].delegate->*key)();
