@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/assets/FileUtils.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/scene/PictureSource.h"
 
