@@ -7,7 +7,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/assets/FileUtils.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -33,11 +33,10 @@ std::shared_ptr<Font> FontCache::font(const std::string& name) {
 
     std::string fileName = name.ends_with(".ttf") ? name : name + ".ttf";
     std::shared_ptr<Font> font;
-    auto path = FileUtils::resourcePath(fileName);
-    std::error_code ec;
-    if (path && std::filesystem::is_regular_file(*path, ec)) font = Font::open(*path);
+    if (std::optional<std::string> path = FileUtils::findResource(fileName)) font = Font::open(*path);
     if (!font) {
         std::string fallback = kFallback;
+        std::error_code ec;
         if (containsBold(name) && std::filesystem::is_regular_file(kFallbackBold, ec)) fallback = kFallbackBold;
         logOnce("font \"" + name + "\" not in the resources; using " + fallback);
         font = Font::open(fallback);

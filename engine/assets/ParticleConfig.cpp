@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/assets/Base64.h"
-#include "engine/assets/FileUtils.h"
 #include "engine/assets/Image.h"
 #include "engine/assets/Inflate.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 
 namespace engine {

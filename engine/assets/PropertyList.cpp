@@ -8,7 +8,7 @@
 #include <pugixml.hpp>
 
 #include "engine/assets/Base64.h"
-#include "engine/assets/FileUtils.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/assets/FileUtils.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/assets/PictureSource.h"
 
@@ -65,7 +65,7 @@ size_t TextureCache::removeUnusedTextures() {
     return std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
-void TextureCache::reloadAll() {
+void TextureCache::restoreAfterContextLoss() {
     removeUnusedTextures();
     for (auto& [key, texture] : textures_) {
         texture->gpuName = 0;  // the names died with the old context

@@ -37,10 +37,11 @@ public:
     void removeAllTextures();
     // Drops the textures that only the cache holds; returns how many went.
     size_t removeUnusedTextures();
-    // After the GL context was created again (all GPU objects are gone): drops the
-    // textures not in use, re-reads the others that came from a file and marks
-    // every one left for upload.
-    void reloadAll();
+    // After the GL context was created again and the renderer has forgotten the old
+    // one (render/GraphicsContext.h): drops the textures not in use, re-reads the others that
+    // came from a file and marks every one left for upload. Their GL names are cleared,
+    // so this is for a lost context only: with the context alive they would leak.
+    void restoreAfterContextLoss();
     size_t count() const { return textures_.size(); }
 
     // Makes sprites take their pictures from the shared cache (hosts call it at start-up).

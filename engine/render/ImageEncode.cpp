@@ -6,7 +6,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -102,10 +101,8 @@ std::optional<Bytes> encodeJpeg(const Image& image, int quality) {
 bool savePng(const std::string& path, const Image& image) {
     std::optional<Bytes> bytes = encodePng(image);
     if (!bytes) return false;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    file.close();
-    if (!file) {
+    std::string error;
+    if (!FileUtils::writeFileAtomically(path, bytes->data(), bytes->size(), error)) {
         log("Cannot write \"%s\"", path.c_str());
         return false;
     }

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/FileUtils.h"
 #include "engine/assets/Image.h"
+#include "engine/core/FileUtils.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/assets/FileUtils.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/ImageEncode.h"

@@ -5,9 +5,7 @@
 #include <cstddef>
 
 #include "engine/assets/Texture.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/core/Log.h"
-#include "engine/services/NotificationCenter.h"
 
 namespace engine {
 namespace {
@@ -29,12 +27,9 @@ BlendFunc checkedBlend(BlendFunc b) {
 Renderer::Renderer() {
     white_.init(1, 1, {255, 255, 255, 255});
     activeRenderer() = this;
-    foregroundObserver_ = NotificationCenter::shared().addObserver(
-        "event_come_to_foreground", [](const std::string&) { TextureCache::shared().reloadAll(); });
 }
 
 Renderer::~Renderer() {
-    NotificationCenter::shared().removeObserver(foregroundObserver_);
     if (ready_) {
         shader_.destroy();
         glDeleteBuffers(1, &vertexBuffer_);

@@ -3,7 +3,8 @@
 // context). The design space is stretched over the viewport, x and y apart.
 // GL objects are made lazily on the first draw; after the GL context was lost
 // and made again, invalidate() makes the next draw start afresh (state cache,
-// shader, buffers) and upload every texture again. Pictures up to 1024 pixels
+// shader, buffers, texture pages) and upload every texture again
+// (GraphicsContext.h calls it, then restores the texture cache). Pictures up to 1024 pixels
 // a side and half a million pixels share texture pages (TexturePages.h), so
 // sprites of different pictures in a row draw in one call; larger ones, large
 // opaque ones and those the full pages have no room for have a GL texture each.
@@ -12,7 +13,7 @@
 //   Director::shared().setFrameSink([&](const DrawList& list) {
 //       renderer.drawFrame(list, {width, height}, Director::shared().getWinSize());
 //   });
-//   ... GL context lost and created again:  renderer.invalidate();
+//   ... GL context lost and created again:  GraphicsContext::restoreAfterLoss();
 #pragma once
 
 #include <cstdint>
@@ -31,8 +32,7 @@ namespace engine {
 
 class Renderer {
 public:
-    // The new renderer becomes the active one and reloads the texture cache's
-    // pictures from their files whenever "event_come_to_foreground" is posted.
+    // The new renderer becomes the active one.
     Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -72,7 +72,6 @@ private:
     BatchedFrame frame_;
     std::vector<DrawCall> calls_;
     int drawCalls_ = 0, textureBinds_ = 0;
-    int foregroundObserver_ = 0;
 };
 
 }  // namespace engine

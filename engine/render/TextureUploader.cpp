@@ -148,8 +148,7 @@ TexturePlace TextureUploader::preparePaged(Texture& slot, GlStateCache& state) {
     auto it = placed_.find(&slot);
     const bool named = slot.gpuName != 0 && slot.gpuContext == context_;
     if (it != placed_.end()) {
-        // The place is kept while the picture still fits it; its name may have been cleared
-        // (the cache reloads pictures on coming back to the foreground).
+        // The place is kept while the picture (its pixels changed) still fits it.
         if (named && !slot.needsUpload) return placeOf(it->second, slot);
         const PageRect& r = it->second.rect;
         if (r.width < width + 2 || r.height < height + 2) {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/assets/FileUtils.h"
 #include "engine/assets/SkeletonJson.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -12,11 +12,9 @@ namespace {
 
 // The file's text; nullopt when missing (logged once) or refused (logged by FileUtils).
 std::optional<std::string> readText(const std::string& name) {
-    if (!FileUtils::normalizedName(name)) {
-        FileUtils::resourcePath(name);  // logs the refusal
-        return std::nullopt;
-    }
-    std::optional<Bytes> bytes = FileUtils::readResource(name);
+    std::optional<std::string> path = FileUtils::resourcePath(name);
+    if (!path) return std::nullopt;
+    std::optional<Bytes> bytes = FileUtils::readFile(*path);
     if (!bytes) {
         logOnce("Missing skeleton file \"" + name + "\"");
         return std::nullopt;

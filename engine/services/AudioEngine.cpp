@@ -1,25 +1,16 @@
 #include "engine/services/AudioEngine.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Trace.h"
 #include "engine/services/RecordingAudioBackend.h"
 
 namespace engine {
 
 std::optional<std::string> resolveSoundFile(const std::string& file) {
-    namespace fs = std::filesystem;
-    fs::path path(file);
-    if (path.is_relative()) path = fs::path(Paths::resourceRoot()) / path;
-    std::error_code ec;
-    if (file.empty() || !fs::is_regular_file(path, ec)) {
-        logOnce("missing sound file: " + file);
-        return std::nullopt;
-    }
-    return path.string();
+    std::optional<std::string> path = FileUtils::findResource(file);
+    if (!path) logOnce("missing sound file: " + file);
+    return path;
 }
 
 AudioEngine& AudioEngine::shared() {

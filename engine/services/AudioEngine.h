@@ -58,8 +58,8 @@ private:
     float effectVolume_ = 1.0f;
 };
 
-// The file a sound name refers to: under the resource root unless absolute;
-// nullopt (logged once) when there is no such file.
+// The file a sound name refers to under the resource root; nullopt (logged once)
+// when there is no such file or the name is refused (absolute, or climbing out).
 std::optional<std::string> resolveSoundFile(const std::string& file);
 
 }  // namespace engine

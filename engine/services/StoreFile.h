@@ -9,12 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/FileUtils.h"
+
 namespace engine {
 
 using StoreValues = std::map<std::string, std::string>;
 
 // Reads a whole store file; nullopt when it is not a complete store document.
 std::optional<StoreValues> parseStoreFile(std::string_view data);
+inline std::optional<StoreValues> parseStoreFile(const Bytes& data) {
+    return parseStoreFile(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+}
 std::string formatStoreFile(const StoreValues& values);
 
 }  // namespace engine

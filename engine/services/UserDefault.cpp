@@ -3,10 +3,9 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Trace.h"
-#include "engine/services/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -24,6 +23,8 @@ std::string floatText(float value) {
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
+constexpr const char* kStoreFileName = "UserDefault.xml";
+
 void traceSet(const std::string& key, Json value) { Trace::shared().emit("store", {{"key", key}, {"value", value}}); }
 
 }  // namespace
@@ -33,7 +34,7 @@ UserDefault& UserDefault::shared() {
     return store;
 }
 
-std::string UserDefault::defaultPath() { return Paths::writableFolder() + "/UserDefault.xml"; }
+std::string UserDefault::defaultPath() { return *FileUtils::writablePath(kStoreFileName); }
 
 UserDefault::UserDefault(std::string path) : path_(std::move(path)) {
     std::lock_guard lock(mutex_);
@@ -43,7 +44,7 @@ UserDefault::UserDefault(std::string path) : path_(std::move(path)) {
 void UserDefault::loadLocked() {
     values_.clear();
     bool missing = false;
-    std::optional<std::string> data = readWholeFile(path_, missing);
+    std::optional<Bytes> data = FileUtils::readFile(path_, &missing);
     if (!data) {
         if (!missing) log("user-default store: cannot read %s; starting from defaults", path_.c_str());
         return;
@@ -132,7 +133,8 @@ bool UserDefault::flush() {
     {
         // Held across the write so two flushes cannot land out of order.
         std::lock_guard lock(mutex_);
-        ok = writeFileAtomically(path_, formatStoreFile(values_), error);
+        const std::string text = formatStoreFile(values_);
+        ok = FileUtils::writeFileAtomically(path_, text.data(), text.size(), error);
     }
     if (!ok) log("user-default store: cannot write %s (%s)", path().c_str(), error.c_str());
     Trace::shared().emit("store_flush", {{"ok", ok}});

@@ -2,13 +2,12 @@
 
 #include "app/BuildSettings.h"
 #include "app/GameApplication.h"
+#include "engine/render/GraphicsContext.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/GraphicsContext.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/RenderThreadQueue.h"
 
 using engine::Director;
-using engine::GraphicsContext;
 
 void onLibraryLoad() { engine::Application::setActivityClass(hostClassPath("EngineActivity")); }
 
@@ -27,9 +26,9 @@ void nativeInit(int width, int height) {
         app->run();
         return;
     }
-    GraphicsContext::invalidateStateCache();
-    GraphicsContext::reloadDefaultShaders();
-    GraphicsContext::reinitPrimitiveDrawing();
+    // The context is new: the renderer's state cache, shader, buffers and texture
+    // pages start afresh, and the textures still held are read again.
+    engine::GraphicsContext::restoreAfterLoss();
     engine::NotificationCenter::shared().post("event_come_to_foreground");
     director.setGLDefaultValues();
 }

@@ -3,9 +3,9 @@
 #include "app/BuildSettings.h"
 #include "app/HostCallbacks.h"
 #include "app/NativeEntry.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Application.h"
-#include "engine/services/AtomicFile.h"
 #include "engine/services/StoreFile.h"
 #include "engine/services/UserDefault.h"
 
@@ -53,8 +53,7 @@ void presetStore(const std::vector<StoreSetting>& settings) {
     engine::UserDefault& store = engine::UserDefault::shared();
     const std::string path = engine::UserDefault::defaultPath();
     if (!settings.empty()) {
-        bool missing = false;
-        std::optional<std::string> data = engine::readWholeFile(path, missing);
+        std::optional<engine::Bytes> data = engine::FileUtils::readFile(path);
         engine::StoreValues values;
         if (data) values = engine::parseStoreFile(*data).value_or(engine::StoreValues{});
         for (const StoreSetting& s : settings) {
@@ -63,8 +62,9 @@ void presetStore(const std::vector<StoreSetting>& settings) {
             else
                 values[s.key] = std::to_string(std::get<int>(s.value));
         }
+        const std::string text = engine::formatStoreFile(values);
         std::string error;
-        if (!engine::writeFileAtomically(path, engine::formatStoreFile(values), error))
+        if (!engine::FileUtils::writeFileAtomically(path, text.data(), text.size(), error))
             engine::log("host: cannot pre-set the store %s: %s", path.c_str(), error.c_str());
     }
     store.open(path);

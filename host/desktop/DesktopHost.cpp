@@ -39,7 +39,6 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const Options& options, std::stri
     });
     host->game_ = std::make_unique<hosts::GameHost>(hosts::GameHostSettings{});
     host->renderer_ = std::make_unique<engine::Renderer>();
-    host->hooks_ = std::make_unique<hosts::RendererHooks>(*host->renderer_);
     host->mouse_ = std::make_unique<MouseTouch>(Director::shared().touchDispatcher());
     return host;
 }
@@ -49,7 +48,6 @@ DesktopHost::~DesktopHost() {
     director.setFrameSink(nullptr);
     // The scenes go while the GL context is current, so their textures free their GPU copies.
     if (window_) director.reset();
-    hooks_.reset();
     renderer_.reset();
     engine::setMessageBoxPresenter(nullptr);
     engine::AudioEngine::shared().setBackend(nullptr);  // the mixer closes before SDL ends

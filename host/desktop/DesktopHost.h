@@ -20,7 +20,6 @@
 #include "engine/core/Ticks.h"
 #include "engine/render/Renderer.h"
 #include "host/common/GameHost.h"
-#include "host/common/RendererHooks.h"
 #include "host/desktop/GlWindow.h"
 #include "host/desktop/MouseTouch.h"
 #include "host/desktop/Options.h"
@@ -73,7 +72,6 @@ private:
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<hosts::GameHost> game_;
     std::unique_ptr<engine::Renderer> renderer_;
-    std::unique_ptr<hosts::RendererHooks> hooks_;
     std::unique_ptr<MouseTouch> mouse_;
     engine::Size frame_;
     bool background_ = false;

@@ -10,7 +10,6 @@ namespace headless {
 Screenshots::Screenshots() = default;
 
 Screenshots::~Screenshots() {
-    hooks_.reset();
     if (gl_) gl_->makeCurrent();
     renderer_.reset();
     gl_.reset();
@@ -19,7 +18,6 @@ Screenshots::~Screenshots() {
 bool Screenshots::ensureContext(int width, int height, std::string& error) {
     if (gl_ && (gl_->width() != width || gl_->height() != height)) {
         gl_->makeCurrent();
-        hooks_.reset();
         renderer_.reset();
         gl_.reset();
     }
@@ -30,10 +28,7 @@ bool Screenshots::ensureContext(int width, int height, std::string& error) {
             return false;
         }
     }
-    if (!renderer_) {
-        renderer_ = std::make_unique<engine::Renderer>();
-        hooks_ = std::make_unique<hosts::RendererHooks>(*renderer_);
-    }
+    if (!renderer_) renderer_ = std::make_unique<engine::Renderer>();
     if (!gl_->makeCurrent()) {
         error = "cannot make the GL context current: " + engine::HeadlessGL::lastError();
         return false;

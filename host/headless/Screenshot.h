@@ -5,7 +5,7 @@
 // for the run, so later shots reuse the uploaded textures. A lost GL
 // context is played for real: a new context takes the old one's place, and
 // the library's nativeInit then has the renderer start afresh (see
-// host/common/RendererHooks.h).
+// engine/render/GraphicsContext.h).
 //
 //   Screenshots shots;
 //   std::string error;
@@ -17,7 +17,6 @@
 
 #include "engine/render/Renderer.h"
 #include "host/common/HeadlessGL.h"
-#include "host/common/RendererHooks.h"
 
 namespace headless {
 
@@ -40,10 +39,9 @@ public:
 private:
     bool ensureContext(int width, int height, std::string& error);
 
-    // Destroyed in reverse: the hooks, then the renderer while its context is current.
+    // The renderer goes first, while its context is current.
     std::unique_ptr<engine::HeadlessGL> gl_;
     std::unique_ptr<engine::Renderer> renderer_;
-    std::unique_ptr<hosts::RendererHooks> hooks_;
 };
 
 }  // namespace headless

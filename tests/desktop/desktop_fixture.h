@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/FileUtils.h"
 #include "engine/assets/Image.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Trace.h"
 #include "engine/temp_dir.h"
 #include "host/desktop/DesktopHost.h"

@@ -120,7 +120,7 @@ TEST(TextureCache, RemoveAllKeepsTexturesInUseAlive) {
 }
 
 // Fault: every picture ever loaded stayed in the cache, and a GL loss read them all again.
-TEST(TextureCache, ReloadAllDropsWhatIsNotInUseAndRereadsOnlyWhatIs) {
+TEST(TextureCache, RestoreAfterContextLossDropsWhatIsNotInUseAndRereadsOnlyWhatIs) {
     fixtures::TempResources res;
     res.addResource("bg.png", fixtures::makePng(5, 5));
     res.addResource("old-level.png", fixtures::makePng(4, 4));
@@ -135,7 +135,7 @@ TEST(TextureCache, ReloadAllDropsWhatIsNotInUseAndRereadsOnlyWhatIs) {
         t->needsUpload = false;
     }
     res.addResource("bg.png", fixtures::makePng(9, 6));  // new art, as on a new context
-    cache.reloadAll();
+    cache.restoreAfterContextLoss();
     EXPECT_EQ(cache.count(), 2u);
     EXPECT_EQ(cache.textureForKey("old-level.png"), nullptr);
     EXPECT_EQ(cache.textureForKey("unused embedded key"), nullptr);

@@ -1,9 +1,12 @@
 // The GL context lost and made again: the renderer starts afresh (state cache,
-// shader, buffers), every texture is uploaded again, and the next frame looks
-// as the last one did. "event_come_to_foreground" reloads the cached pictures
-// from their files.
+// shader, buffers, texture pages), the texture cache reads again from their
+// files only the pictures still held, and the next frame looks as the last one
+// did. A foreground with the context alive keeps every GL name.
 #include <gtest/gtest.h>
 
+#include <GLES2/gl2.h>
+
+#include "engine/render/GraphicsContext.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/services/NotificationCenter.h"
 #include "AssetFixtures.h"
@@ -37,7 +40,7 @@ protected:
         gl_.reset();
         gl_ = HeadlessGL::create(1024, 768);
         ASSERT_NE(gl_, nullptr) << HeadlessGL::lastError();
-        renderer_->invalidate();
+        GraphicsContext::restoreAfterLoss();
     }
 
     fixtures::TempResources resources_;
@@ -50,7 +53,6 @@ TEST_F(ContextLossTest, FrameAfterTheContextIsMadeAgainEqualsTheFrameBefore) {
     Image before = frame();
     ASSERT_EQ(at(before, 700, 400), (Rgba{30, 60, 90}));  // the scene did draw
     ASSERT_NO_FATAL_FAILURE(loseContext());
-    NotificationCenter::shared().post("event_come_to_foreground");
     Image after = frame();
     EXPECT_EQ(after.rgba, before.rgba);
     // Twice over: the second new context has nothing of the first either.
@@ -58,18 +60,68 @@ TEST_F(ContextLossTest, FrameAfterTheContextIsMadeAgainEqualsTheFrameBefore) {
     EXPECT_EQ(frame().rgba, before.rgba);
 }
 
-TEST_F(ContextLossTest, ForegroundEventReloadsCachedPicturesFromTheirFiles) {
+// Fault: the cache re-read every picture it had ever loaded.
+TEST_F(ContextLossTest, ContextLossReadsAgainOnlyThePicturesStillHeld) {
+    TextureCache& cache = TextureCache::shared();
+    resources_.addResource("unheld.png", fixtures::makePng(8, 8));
+    cache.addImage("unheld.png");  // loaded once, shown by no node now
     Image before = frame();
-    // The file changes on disk; only a reload from the file shows it.
+    // The files change on disk; only a read of the file shows it.
     resources_.addResource("file.png", fixtures::makePng(40, 24, PNG_FORMAT_GRAY));
+    resources_.addResource("unheld.png", fixtures::makePng(3, 3));
     ASSERT_NO_FATAL_FAILURE(loseContext());
-    EXPECT_EQ(frame().rgba, before.rgba) << "pixels kept in memory until the event";
-    NotificationCenter::shared().post("event_come_to_foreground");
     Image reloaded = frame();
     Rgba shown = at(reloaded, 300, 400);
     EXPECT_NE(shown, at(before, 300, 400));
     EXPECT_TRUE(shown.r == shown.g && shown.g == shown.b) << "grey picture expected, got " << shown;
     EXPECT_EQ(at(reloaded, 700, 400), (Rgba{30, 60, 90}));
+    EXPECT_EQ(cache.textureForKey("unheld.png"), nullptr) << "a picture no one holds is dropped, not read again";
+    EXPECT_EQ(cache.count(), 1u);
+}
+
+// Fault: every "event_come_to_foreground" cleared the textures' GL names, even with the
+// context alive, so each picture with a GL texture of its own got a new one and the old
+// one was never deleted.
+TEST_F(ContextLossTest, ForegroundWithTheContextAliveKeepsEveryGlName) {
+    renderer_->setTexturePages(false);  // every picture a GL texture of its own
+    Image before = frame();
+    Texture* fromFile = TextureCache::shared().textureForKey("file.png");
+    ASSERT_NE(fromFile, nullptr);
+    const struct {
+        const char* name;
+        Texture* texture;
+        uint32_t gpuName;
+    } textures[] = {{"file.png", fromFile, fromFile->gpuName}, {"made.png", made_.get(), made_->gpuName}};
+    NotificationCenter::shared().post("event_come_to_foreground");
+    EXPECT_EQ(frame().rgba, before.rgba);
+    for (const auto& t : textures) {
+        SCOPED_TRACE(t.name);
+        ASSERT_NE(t.gpuName, 0u);
+        EXPECT_EQ(t.texture->gpuName, t.gpuName);
+        EXPECT_FALSE(t.texture->needsUpload);
+        EXPECT_EQ(glIsTexture(t.gpuName), GL_TRUE);
+    }
+}
+
+TEST_F(ContextLossTest, TexturesMadeAfterTheLossDraw) {
+    frame();
+    ASSERT_NO_FATAL_FAILURE(loseContext());
+    resources_.addResource("new.png", fixtures::makePng(16, 16));
+    RefPtr<Texture> made = solid({200, 10, 10, 255}, 16, 16);
+    addPicture("new-made.png", made.get());
+    sprite("new-made.png", {500, 300})->setScale(2);
+    sprite("new.png", {150, 300});
+    Image after = frame();
+    EXPECT_EQ(at(after, 500, 300), (Rgba{200, 10, 10}));
+    EXPECT_NE(at(after, 150, 300), kBlack);
+    EXPECT_EQ(at(after, 700, 400), (Rgba{30, 60, 90}));
+}
+
+TEST_F(ContextLossTest, WithoutARendererTheCacheIsLeftAlone) {
+    TextureCache::shared().addImage("unheld key", Image{1, 1, {1, 2, 3, 4}});
+    renderer_.reset();
+    GraphicsContext::restoreAfterLoss();
+    EXPECT_NE(TextureCache::shared().textureForKey("unheld key"), nullptr);
 }
 
 TEST_F(ContextLossTest, TextureChangedWithoutContextLossIsUploadedAgain) {

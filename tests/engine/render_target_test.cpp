@@ -6,7 +6,7 @@
 #include <GLES2/gl2.h>
 #include <jpeglib.h>
 
-#include "engine/assets/FileUtils.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Trace.h"
 #include "engine/render/RenderTexture.h"
 #include "AssetFixtures.h"

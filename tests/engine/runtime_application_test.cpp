@@ -10,7 +10,6 @@
 #include "engine/core/Trace.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/GraphicsContext.h"
 #include "engine/scene/Label.h"
 #include "engine/assets/PictureSource.h"
 #include "engine/services/HostBridge.h"
@@ -52,7 +51,6 @@ protected:
         RenderThreadQueue::shared().reset();
         PictureSource::install(nullptr);
         TextSource::install(nullptr);
-        GraphicsContext::setHooks({});
     }
     InProcessHost host_;
 };
@@ -124,13 +122,3 @@ TEST_F(ApplicationTest, TheFullScreenAdAndTheAnimationInterval) {
     EXPECT_DOUBLE_EQ(Director::shared().getAnimationInterval(), 1.0 / 30);
 }
 
-TEST_F(ApplicationTest, GlContextStepsRunTheRenderersHooksOrNothing) {
-    GraphicsContext::invalidateStateCache();  // no hooks yet: nothing happens
-    std::vector<std::string> steps;
-    GraphicsContext::setHooks({[&] { steps.push_back("state"); }, [&] { steps.push_back("shaders"); },
-                               [&] { steps.push_back("primitives"); }});
-    GraphicsContext::reinitPrimitiveDrawing();
-    GraphicsContext::invalidateStateCache();
-    GraphicsContext::reloadDefaultShaders();
-    EXPECT_EQ(steps, (std::vector<std::string>{"primitives", "state", "shaders"}));
-}

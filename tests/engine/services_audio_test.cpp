@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/core/Paths.h"
@@ -72,6 +73,40 @@ TEST_F(AudioTest, MissingSoundPlaysNothingIsLoggedOnceAndStillGetsAFreshId) {
     for (const Json& e : rec.ofKind("log"))
         if (e["text"].get<std::string>().find("voice that is not there.mp3") != std::string::npos) ++mentions;
     EXPECT_EQ(mentions, 1);
+}
+
+TEST_F(AudioTest, AbsoluteOrClimbingNamesPlayNothingLikeAMissingFile) {
+    // A real file outside the resource root (a sibling folder of it), reached only by the refused names.
+    ScratchFolder outside;
+    services_test::writeFile(outside.file("elsewhere.mp3"), "");
+    const std::string sibling = std::filesystem::path(outside.path()).filename().string() + "/elsewhere.mp3";
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"absolute", outside.file("elsewhere.mp3")},
+        {"climbing out of the root", "../" + sibling},
+        {"climbing out after a step in", "sub/../../" + sibling},
+    };
+    for (const Case& c : cases) {
+        TraceRecorder rec;
+        EffectId id = audio().playEffect(c.file);
+        audio().playBackgroundMusic(c.file, true);
+        EXPECT_FALSE(audio().isEffectPlaying(id)) << c.name;
+        EXPECT_FALSE(backend_->music()) << c.name;
+        auto effects = rec.ofKind("effect");
+        auto music = rec.ofKind("music");
+        ASSERT_EQ(effects.size(), 1u) << c.name;
+        ASSERT_EQ(music.size(), 1u) << c.name;
+        EXPECT_EQ(effects[0]["missing"], true) << c.name;
+        EXPECT_EQ(music[0]["missing"], true) << c.name;
+        EXPECT_FALSE(rec.ofKind("log").empty()) << c.name;
+    }
+
+    // A name that folds to one inside the root still plays.
+    EffectId id = audio().playEffect("sub/../tap.mp3");
+    EXPECT_TRUE(audio().isEffectPlaying(id));
 }
 
 TEST_F(AudioTest, StoppingZeroUnknownOrFinishedIdsLeavesOtherSoundsAloneButIsTraced) {

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "ProbeApp.h"
-#include "engine/assets/FileUtils.h"
 #include "engine/assets/Image.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Trace.h"
 #include "host/headless/Program.h"

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "ProbeApp.h"
-#include "engine/assets/FileUtils.h"
 #include "engine/assets/Image.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/temp_dir.h"

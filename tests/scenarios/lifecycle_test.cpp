@@ -4,8 +4,9 @@
 // sets the GL state up again.
 #include "ScenarioSupport.h"
 
+#include "engine/assets/TextureCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/GraphicsContext.h"
 #include "engine/services/NotificationCenter.h"
 
 using namespace scenario;
@@ -52,20 +53,27 @@ TEST(LifeCycle, ASecondSurfaceOnlySetsTheGlStateUpAgain) {
     LanguageID = 3;
     ScalePixels = 61.0f;
 
+    // A renderer, with a held texture uploaded and one no one holds, as drawn frames leave them.
+    engine::Renderer renderer;
+    engine::TextureCache& cache = engine::TextureCache::shared();
+    engine::RefPtr<engine::Texture> held(cache.addImage("held by a node", engine::Image{1, 1, {1, 2, 3, 4}}));
+    cache.addImage("held by no one", engine::Image{1, 1, {5, 6, 7, 8}});
+    held->gpuName = 7;
+    held->needsUpload = false;
+
     std::vector<std::string> steps;
-    engine::GraphicsContext::setHooks({[&] { steps.push_back("state cache"); }, [&] { steps.push_back("shaders"); },
-                                       [&] { steps.push_back("primitives"); }});
     int posts = 0;
     int observer = engine::NotificationCenter::shared().addObserver("event_come_to_foreground", [&](const std::string&) {
+        const bool restored = held->gpuName == 0 && held->needsUpload && !cache.textureForKey("held by no one");
+        steps.push_back(restored ? "GL state restored" : "GL state as it was");
         steps.push_back("event_come_to_foreground");
         ++posts;
     });
     run.recorder->clear();
     run.play("gl-lost\nwait 0.5\n");
     engine::NotificationCenter::shared().removeObserver(observer);
-    engine::GraphicsContext::setHooks({});
 
-    EXPECT_EQ(steps, (std::vector<std::string>{"state cache", "shaders", "primitives", "event_come_to_foreground"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"GL state restored", "event_come_to_foreground"}));
     EXPECT_EQ(posts, 1);
     EXPECT_EQ(briefs(run.recorder->events()), std::vector<std::string>{"log GL defaults restored"});
     EXPECT_EQ(engine::Application::shared(), app);

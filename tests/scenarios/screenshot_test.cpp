@@ -4,8 +4,8 @@
 #include <set>
 
 #include "ScenarioSupport.h"
-#include "engine/assets/FileUtils.h"
 #include "engine/assets/Image.h"
+#include "engine/core/FileUtils.h"
 
 using scenario::GameRun;
 
