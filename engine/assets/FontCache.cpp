@@ -21,11 +21,6 @@ bool containsBold(std::string name) {
 
 }  // namespace
 
-FontCache& FontCache::shared() {
-    static FontCache cache;
-    return cache;
-}
-
 std::shared_ptr<Font> FontCache::font(const std::string& name) {
     std::lock_guard lock(mutex_);
     auto it = fonts_.find(name);

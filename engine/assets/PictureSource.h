@@ -25,6 +25,10 @@ public:
     static void install(Loader loader);
     // The installed loader's picture; without one, an empty picture (size 0).
     static Picture load(const std::string& fileName);
+
+private:
+    // The engine owner's slot for the loader.
+    static Loader& installed();
 };
 
 }  // namespace engine

@@ -1,17 +1,11 @@
 #include "engine/assets/TextSource.h"
 
 namespace engine {
-namespace {
-TextSource::Maker& maker() {
-    static TextSource::Maker m;
-    return m;
-}
-}  // namespace
 
-void TextSource::install(Maker m) { maker() = std::move(m); }
+void TextSource::install(Maker m) { installed() = std::move(m); }
 
 TextSource::Result TextSource::make(const Request& request) {
-    if (maker()) return maker()(request);
+    if (const Maker& maker = installed()) return maker(request);
     // Without fonts: a width of 0.6 em a character, one line.
     return {Size(0.6f * request.size * static_cast<float>(request.text.size()), request.size), {}};
 }

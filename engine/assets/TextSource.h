@@ -25,6 +25,10 @@ public:
     static void install(Maker maker);
     // The installed maker's result; without one, a size estimate and no picture.
     static Result make(const Request& request);
+
+private:
+    // The engine owner's slot for the maker.
+    static Maker& installed();
 };
 
 }  // namespace engine

@@ -32,11 +32,6 @@ Image loadResourceImage(const std::string& fileName) {
     return std::move(*image);
 }
 
-TextureCache& TextureCache::shared() {
-    static TextureCache cache;
-    return cache;
-}
-
 Texture* TextureCache::addImage(const std::string& fileName) {
     if (Texture* cached = textureForKey(fileName)) return cached;
     RefPtr<Texture> texture = adopt(new Texture());

@@ -4,16 +4,6 @@
 
 namespace engine {
 
-TouchDispatcher& TouchDispatcher::shared() {
-    static TouchDispatcher dispatcher;
-    return dispatcher;
-}
-
-KeypadDispatcher& KeypadDispatcher::shared() {
-    static KeypadDispatcher dispatcher;
-    return dispatcher;
-}
-
 void TouchDispatcher::insert(Handler h) {
     auto& list = h.targeted ? targeted_ : standard_;
     // A delegate gets each touch once: registering it again changes nothing.

@@ -2,11 +2,6 @@
 
 namespace engine {
 
-View& View::shared() {
-    static View view;
-    return view;
-}
-
 void View::setDesignSize(Size design) {
     designSize_ = design;
     designSet_ = true;

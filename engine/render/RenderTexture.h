@@ -26,6 +26,8 @@ class Renderer;
 // no renderer is active; may return null. An empty provider removes it.
 using RendererProvider = std::function<Renderer*()>;
 void setRendererProvider(RendererProvider provider);
+// The provider set: the engine owner's slot.
+RendererProvider& installedRendererProvider();
 
 class RenderTexture {
 public:

@@ -1,5 +1,6 @@
 #include "engine/runtime/Director.h"
 
+#include "engine/assets/SkeletonCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -10,11 +11,6 @@
 #include "engine/timing/Scheduler.h"
 
 namespace engine {
-
-Director& Director::shared() {
-    static Director director;
-    return director;
-}
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
     View::shared().setDesignSize({width, height});
@@ -131,10 +127,11 @@ void Director::mainLoop(Ticks dt) {
     }
     ++frames_;
     AutoreleasePool::shared().drain();
-    // A freed scene's nodes are gone now: so are the last holders of its pictures.
+    // A freed scene's nodes are gone now: so are the last holders of its pictures and skeletons.
     if (sceneFreed_) {
         sceneFreed_ = false;
         TextureCache::shared().removeUnusedTextures();
+        SkeletonCache::shared().removeUnused();
     }
 }
 

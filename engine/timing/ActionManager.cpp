@@ -6,11 +6,6 @@
 
 namespace engine {
 
-ActionManager& ActionManager::shared() {
-    static ActionManager manager;
-    return manager;
-}
-
 bool ActionManager::addAction(Action* action, Ref* target, bool paused) {
     for (const Entry& e : entries_)
         if (!e.dead && e.action == action) {

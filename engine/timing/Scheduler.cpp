@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-
 namespace engine {
-
-Scheduler& Scheduler::shared() {
-    static Scheduler scheduler;
-    return scheduler;
-}
 
 Scheduler::Entry* Scheduler::find(const Ref* target, const SelectorKey& key) {
     for (Entry& e : entries_)

@@ -19,6 +19,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Layer.h"
 #include "engine/assets/PictureSource.h"
 #include "engine/scene/Sprite.h"
@@ -85,8 +86,7 @@ protected:
         root_ = {};
         pictures_.clear();
         engine::PictureSource::install(nullptr);
-        engine::TextureCache::shared().removeAllTextures();
-        engine::AutoreleasePool::shared().drain();
+        engine::Engine::shared().reset();
         renderer_.reset();
         gl_.reset();
     }
