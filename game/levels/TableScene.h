@@ -78,7 +78,7 @@ public:
     static constexpr int kMaxPositions = 100;
     static constexpr int kMaxAmbient = 8;
 
-    explicit TableScene(const table_scene::SceneValues& values) : values(values) {}
+    explicit TableScene(const table_scene::SceneValues& sceneValues) : values(sceneValues) {}
     ~TableScene() override;
     bool init() override;
 

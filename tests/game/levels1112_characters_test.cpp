@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Level11, ClappingLoopEnd,
                                                        s.back();
                                                        s.frames(120);
                                                    }}),
-                         [](const ::testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<EndCase>& p) { return p.param.name; });
 
 // The level goes on through the 1.5 s fade the back key starts: a clapping loop that begins in the
 // fade is stopped when the fade ends and the scene goes, before its step's return to idle would.
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         NextStepCase{"BoyBehindTheDoor", "Phase12",
                      [](Levels912Form* l) -> CharacterPair& { return static_cast<Phase12*>(l)->boy1; }, 39,
                      {"behind_the_door_idle_iblink", true}}),
-    [](const ::testing::TestParamInfo<NextStepCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<NextStepCase>& p) { return p.param.name; });
 
 // A tap while no one is sad queues nothing on any character.
 TEST(Levels1112Moods, ATapWithNoOneSadChangesNoAnimation) {

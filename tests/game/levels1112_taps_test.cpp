@@ -78,7 +78,7 @@ TEST_P(Levels1112Taps, EachTapFindsItsPairOrIsWrong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels1112, Levels1112Taps, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<TapCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TapCase>& p) { return p.param.name; });
 
 class Levels912PairPlaces : public ::testing::TestWithParam<LevelCase> {};
 

@@ -253,8 +253,8 @@ TEST_P(Stack1316, EachNodeStandsAtItsPlaceZScaleAndOpacity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Stack1316, ::testing::ValuesIn(kStacks),
-                         [](const ::testing::TestParamInfo<StackCase>& info) {
-                             return "Level" + std::to_string(info.param.level);
+                         [](const ::testing::TestParamInfo<StackCase>& p) {
+                             return "Level" + std::to_string(p.param.level);
                          });
 
 // Within one z order later nodes draw over earlier ones: level 13's characters (z 1) over the

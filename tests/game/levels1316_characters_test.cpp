@@ -96,7 +96,7 @@ TEST_P(Steps1316, AStepQueuesItsDrawOnBothCopiesThenTheIdleAndPlaysItsSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Steps1316, ::testing::ValuesIn(kSteps),
-                         [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<StepCase>& p) { return p.param.name; });
 
 struct MoodCase {
     int level;
@@ -144,8 +144,8 @@ TEST_P(Moods1316, ATouchPutsTheSadMoodBack35s) {
 INSTANTIATE_TEST_SUITE_P(Levels, Moods1316,
                          ::testing::Values(MoodCase{13, "room_3_perfect_side_face_idle"},
                                            MoodCase{14, "room-_5_sit_idle"}),
-                         [](const ::testing::TestParamInfo<MoodCase>& info) {
-                             return "Level" + std::to_string(info.param.level);
+                         [](const ::testing::TestParamInfo<MoodCase>& p) {
+                             return "Level" + std::to_string(p.param.level);
                          });
 
 // Blocks of the test's own for the characters of levels 15 and 16: the level's character

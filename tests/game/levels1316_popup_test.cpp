@@ -205,7 +205,7 @@ TEST_P(LevelSounds1316, TheLevelsOwnSoundsStopOnEveryWayOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, LevelSounds1316, ::testing::ValuesIn(kExits),
-                         [](const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ExitCase>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace levels1316

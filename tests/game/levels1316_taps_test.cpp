@@ -151,7 +151,7 @@ TEST_P(Hints1316, AHintPointsAtTheFirstUnfoundPairOnePairPerHint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Hints1316, ::testing::ValuesIn(kHints),
-                         [](const ::testing::TestParamInfo<HintCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<HintCase>& p) { return p.param.name; });
 
 TEST(HintsAllFound1316, WithEveryPairFoundAHintPlaysOnlyItsButtonSound) {
     for (int n : builtLevels()) {

@@ -292,7 +292,7 @@ TEST_P(Level15Routes, EverySnoreStopsWhenTheSceneEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, Level15Routes, ::testing::ValuesIn(kRoutes),
-                         [](const ::testing::TestParamInfo<RouteCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<RouteCase>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace levels1316

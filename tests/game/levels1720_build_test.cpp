@@ -142,8 +142,8 @@ TEST_P(Levels1720Stack, PicturesDrawInTheLevelsOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Levels1720Stack, ::testing::ValuesIn(kStacks),
-                         [](const ::testing::TestParamInfo<StackCase>& info) {
-                             return "Level" + std::to_string(info.param.level);
+                         [](const ::testing::TestParamInfo<StackCase>& p) {
+                             return "Level" + std::to_string(p.param.level);
                          });
 
 }  // namespace

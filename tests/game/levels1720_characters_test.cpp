@@ -146,7 +146,7 @@ TEST_P(Levels1720Expressions, IdleSetAtTheBuildSadSetAfterThirtyFiveSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Levels1720Expressions, ::testing::ValuesIn(kSteps),
-                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StepCase>& p) { return std::string(p.param.name); });
 
 // Every tap, the HUD buttons' included, ends the sad mood and puts level 17's seated boy and
 // level 20's boy back on their idle loop at once; the other characters keep what they queued.
@@ -180,7 +180,7 @@ TEST_P(Levels1720MoodReset, ATapPutsTheSeatedBoyBackOnHisIdleLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Levels1720MoodReset, ::testing::ValuesIn(kResets),
-                         [](const ::testing::TestParamInfo<ResetCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ResetCase>& p) { return std::string(p.param.name); });
 
 // A tap at 10 s does not move the sad timer: the sad mood still comes at 35 s, and again at 70 s.
 TEST(Levels1720SadTimer, TouchesDoNotHoldItBack) {

@@ -187,7 +187,7 @@ TEST_P(Levels1720Hint, TwoParticlesOnTheFirstPairNotFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Levels1720Hint, ::testing::ValuesIn(kHintCases),
-                         [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HintCase>& p) { return std::string(p.param.name); });
 
 TEST(Levels1720HintAllFound, PlaysTheButtonSoundAndNothingElse) {
     LevelRun run(18);
@@ -247,9 +247,9 @@ std::vector<PauseCase> pauseCases() {
     return cases;
 }
 INSTANTIATE_TEST_SUITE_P(Levels, Levels1720Pause, ::testing::ValuesIn(pauseCases()),
-                         [](const ::testing::TestParamInfo<PauseCase>& info) {
-                             return "Level" + std::to_string(info.param.level) + "With" +
-                                    std::to_string(info.param.secondsLeft) + "Left";
+                         [](const ::testing::TestParamInfo<PauseCase>& p) {
+                             return "Level" + std::to_string(p.param.level) + "With" +
+                                    std::to_string(p.param.secondsLeft) + "Left";
                          });
 
 }  // namespace

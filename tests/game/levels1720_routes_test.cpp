@@ -166,7 +166,7 @@ const ExitCase kExits[] = {
     {"Replay", {kPauseReplay}, false, "Phase_17_18_19_20"},
 };
 INSTANTIATE_TEST_SUITE_P(Routes, Levels1720TrainsEnd, ::testing::ValuesIn(kExits),
-                         [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ExitCase>& p) { return std::string(p.param.name); });
 
 // The menu asks the level to stop its long-running sounds before the fade: from then on no train
 // starts, and the one playing is left to play out.

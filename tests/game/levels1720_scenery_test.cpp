@@ -123,8 +123,8 @@ TEST_P(Levels1720Scenery, LoopsOverFortySecondsInBothPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Levels1720Scenery, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<SceneryCase>& info) {
-                             return "Level" + std::to_string(info.param.level);
+                         [](const ::testing::TestParamInfo<SceneryCase>& p) {
+                             return "Level" + std::to_string(p.param.level);
                          });
 
 // The characters with a loop of their own keep it for the whole level: level 17's standing boy,

@@ -225,7 +225,7 @@ TEST_P(MoodEntryTest, TheEntryPlaysOnBothCopiesOfEachCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels58, MoodEntryTest, ::testing::ValuesIn(entries()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 // ---- the loops in time -----------------------------------------------------------------------
 
@@ -358,4 +358,4 @@ TEST(MoodSoundTest, Level8MoodStepsPlayAndStopNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels58, MoodSoundTest, ::testing::ValuesIn(kSounds),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });

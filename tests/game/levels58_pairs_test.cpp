@@ -58,4 +58,4 @@ TEST_P(PairsTest, EveryPairIsFoundAtItsPlaceAndRevealedOnTheRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels58, PairsTest, ::testing::ValuesIn(sideCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });

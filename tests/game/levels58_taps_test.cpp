@@ -112,7 +112,7 @@ TEST_P(FindTest, MarkSparkleAndSounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels58, FindTest, ::testing::ValuesIn(kFinds),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 // ---- wrong taps ------------------------------------------------------------------------------
 
@@ -259,7 +259,7 @@ TEST_P(TapAreaTest, ReachAtTheEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels58, TapAreaTest, ::testing::ValuesIn(probes()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 // ---- hints -----------------------------------------------------------------------------------
 
@@ -298,13 +298,13 @@ TEST_P(HintTest, TheHintMarksTheFirstPairNotFound) {
     for (int k = 1; k < c.k; ++k) s.tapPair(k, true);
     ASSERT_EQ(s.found(), c.k - 1);
 
-    for (int hint = 1; hint <= 2; ++hint) {
-        SCOPED_TRACE("hint " + std::to_string(hint));
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE("hint " + std::to_string(press));
         s.trace().clear();
         s.tap(kHintButton);
         EXPECT_EQ(s.effects(), std::vector<std::string>{"Other button.mp3"});
         std::vector<ParticleSystem*> hints = particles(s, "hint.plist");
-        ASSERT_EQ(hints.size(), 2u * static_cast<size_t>(hint)) << "each hint adds two";
+        ASSERT_EQ(hints.size(), 2u * static_cast<size_t>(press)) << "each hint adds two";
         ParticleSystem* left = hints[hints.size() - 2];
         ParticleSystem* right = hints[hints.size() - 1];
         EXPECT_PRED2(near, left->getPosition(), c.left);
@@ -318,4 +318,4 @@ TEST_P(HintTest, TheHintMarksTheFirstPairNotFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels58, HintTest, ::testing::ValuesIn(kHints),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });

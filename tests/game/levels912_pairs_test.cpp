@@ -110,8 +110,8 @@ TEST_P(Levels912PairBoxes, NoPairBoxMeetsAHudButton) {
 INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairBoxes, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Pairs, ::testing::ValuesIn(bothSides()),
-                         [](const ::testing::TestParamInfo<SideCase>& info) {
-                             return info.param.level.name + (info.param.left ? "Left" : "Right");
+                         [](const ::testing::TestParamInfo<SideCase>& p) {
+                             return p.param.level.name + (p.param.left ? "Left" : "Right");
                          });
 
 }  // namespace

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Levels58, DanceSoundTest,
                          ::testing::Values(RoadCase{"back_key", Road::BackKey, "Level_Selection"},
                                            RoadCase{"replay", Road::Replay, "phase8"},
                                            RoadCase{"menu", Road::Menu, "Level_Selection"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 // ---- what the levels offer the popup ---------------------------------------------------------
 

@@ -303,13 +303,13 @@ Result Monkey::run(size_t events, std::ostream* replay, std::istream* script) {
             const std::vector<std::string> move = script ? scriptMove(*script) : nextMove();
             if (move.empty()) break;
             for (const std::string& line : move) chunk << line << '\n';
-            headless::ScriptResult script = headless::parseScript(chunk.str(), "monkey");
-            if (!script.ok()) {
-                result.failure = "the monkey wrote a bad line: " + script.error;
+            headless::ScriptResult parsed = headless::parseScript(chunk.str(), "monkey");
+            if (!parsed.ok()) {
+                result.failure = "the monkey wrote a bad line: " + parsed.error;
                 break;
             }
             if (replay) *replay << chunk.str() << std::flush;
-            for (const headless::Command& command : script.script.commands) {
+            for (const headless::Command& command : parsed.script.commands) {
                 runner.execute(command);
                 ++result.events;
                 std::string why = check.error();
