@@ -8,13 +8,13 @@
 
 #include <string>
 
-#include "engine/actions/ActionManager.h"
+#include "engine/timing/ActionManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;

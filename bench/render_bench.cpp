@@ -82,10 +82,10 @@ std::vector<BenchSprite> sprites(bool grouped) {
 void drawFrames(benchmark::State& state, const engine::DrawList& list) {
     engine::Renderer renderer;
     uint8_t probe[4];
-    renderer.drawFrame(list, {kWidth, kHeight});
+    renderer.drawFrame(list, {kWidth, kHeight}, {kWidth, kHeight});
     glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, probe);
     for (auto _ : state) {
-        renderer.drawFrame(list, {kWidth, kHeight});
+        renderer.drawFrame(list, {kWidth, kHeight}, {kWidth, kHeight});
         glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, probe);
         benchmark::DoNotOptimize(probe);
     }

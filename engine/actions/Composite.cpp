@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/actions/ActionManager.h"
+#include "engine/timing/ActionManager.h"
 
 namespace engine {
 namespace {

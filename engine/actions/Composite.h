@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/timing/Action.h"
 
 namespace engine {
 

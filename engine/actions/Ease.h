@@ -3,7 +3,7 @@
 // bounce-out lands with bounces.
 #pragma once
 
-#include "engine/actions/Action.h"
+#include "engine/timing/Action.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 //   sprite->runAction(Shaky3D::create(0.5f, 10, 10, 2, false));
 #pragma once
 
-#include "engine/actions/Action.h"
+#include "engine/timing/Action.h"
 
 namespace engine {
 

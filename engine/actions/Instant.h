@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/actions/Action.h"
+#include "engine/timing/Action.h"
 #include "engine/core/Geometry.h"
 
 namespace engine {

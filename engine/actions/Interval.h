@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/timing/Action.h"
 #include "engine/core/Geometry.h"
 
 namespace engine {

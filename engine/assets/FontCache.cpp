@@ -1,7 +1,7 @@
 #include "engine/assets/FontCache.h"
 
 #include "engine/assets/Texture.h"
-#include "engine/scene/Label.h"
+#include "engine/assets/TextSource.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,11 +20,6 @@ bool containsBold(std::string name) {
 }
 
 }  // namespace
-
-FontCache& FontCache::shared() {
-    static FontCache cache;
-    return cache;
-}
 
 std::shared_ptr<Font> FontCache::font(const std::string& name) {
     std::lock_guard lock(mutex_);

@@ -4,7 +4,7 @@
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 
 namespace engine {
 namespace {
@@ -30,11 +30,6 @@ Image loadResourceImage(const std::string& fileName) {
         return {};
     }
     return std::move(*image);
-}
-
-TextureCache& TextureCache::shared() {
-    static TextureCache cache;
-    return cache;
 }
 
 Texture* TextureCache::addImage(const std::string& fileName) {

@@ -46,11 +46,10 @@ void androidLog(LogPriority priority, const char* tag, const char* format, ...) 
 }
 
 void logOnce(const std::string& text) {
-    static std::mutex mutex;
-    static std::set<std::string> seen;
     {
-        std::lock_guard lock(mutex);
-        if (!seen.insert(text).second) return;
+        LoggedOnce& seen = loggedOnce();
+        std::lock_guard lock(seen.mutex);
+        if (!seen.texts.insert(text).second) return;
     }
     log("%s", text.c_str());
 }

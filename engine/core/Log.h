@@ -3,6 +3,8 @@
 // to standard error. Thread-safe.
 #pragma once
 
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -14,6 +16,12 @@ void androidLog(LogPriority priority, const char* tag, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 // Logs `text` only the first time it is asked for this run (missing files and the like).
 void logOnce(const std::string& text);
+// The texts logOnce has logged, under their lock: the engine owner's slot.
+struct LoggedOnce {
+    std::mutex mutex;
+    std::set<std::string> texts;
+};
+LoggedOnce& loggedOnce();
 void setLogToStderr(bool on);
 
 }  // namespace engine

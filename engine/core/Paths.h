@@ -1,6 +1,7 @@
 // Where files live: the resource root (read-only pictures, sounds, particle
 // and skeleton files, fonts, the string table) and the writable folder (the
-// user-default store, the share picture). Both are settings of the host.
+// user-default store, the share picture). Both are settings of the host,
+// held by the engine's owner.
 #pragma once
 
 #include <mutex>
@@ -10,15 +11,20 @@ namespace engine {
 
 class Paths {
 public:
-    static void setResourceRoot(const std::string& dir) { std::lock_guard l(mutex_); resourceRoot_ = dir; }
-    static void setWritableFolder(const std::string& dir) { std::lock_guard l(mutex_); writable_ = dir; }
-    static std::string resourceRoot() { std::lock_guard l(mutex_); return resourceRoot_; }
-    static std::string writableFolder() { std::lock_guard l(mutex_); return writable_; }
+    static void setResourceRoot(const std::string& dir) { std::lock_guard l(state().mutex); state().resourceRoot = dir; }
+    static void setWritableFolder(const std::string& dir) { std::lock_guard l(state().mutex); state().writable = dir; }
+    static std::string resourceRoot() { std::lock_guard l(state().mutex); return state().resourceRoot; }
+    static std::string writableFolder() { std::lock_guard l(state().mutex); return state().writable; }
+
+    struct State {
+        std::mutex mutex;
+        std::string resourceRoot = "resources";
+        std::string writable = ".";
+    };
 
 private:
-    static inline std::mutex mutex_;
-    static inline std::string resourceRoot_ = "resources";
-    static inline std::string writable_ = ".";
+    // The engine owner's slot.
+    static State& state();
 };
 
 }  // namespace engine

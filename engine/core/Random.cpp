@@ -2,16 +2,6 @@
 
 namespace engine {
 
-RandomSource& RandomSource::game() {
-    static RandomSource source;
-    return source;
-}
-
-RandomSource& RandomSource::internal() {
-    static RandomSource source = [] { RandomSource s; s.seed(12345); return s; }();
-    return source;
-}
-
 uint32_t RandomSource::next() {
     if (head_ < queue_.size()) {
         uint32_t v = queue_[head_++];

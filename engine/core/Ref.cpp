@@ -11,11 +11,6 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-AutoreleasePool& AutoreleasePool::shared() {
-    static AutoreleasePool pool;
-    return pool;
-}
-
 void AutoreleasePool::drain() {
     std::vector<Ref*> batch;
     batch.swap(objects_);

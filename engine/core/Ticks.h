@@ -17,17 +17,15 @@ inline Ticks ticksFromSeconds(double seconds) {
 }
 inline constexpr double secondsFromTicks(Ticks t) { return static_cast<double>(t) / kTicksPerSecond; }
 
-// The virtual monotonic clock every time reading in the library comes from.
+// The virtual monotonic clock every time reading in the library comes from
+// (its count is the engine owner's).
 class Clock {
 public:
-    static Ticks now() { return now_; }
-    static double nowSeconds() { return secondsFromTicks(now_); }
-    static int64_t nowMilliseconds() { return now_ * 1000 / kTicksPerSecond; }
-    static void advance(Ticks dt) { now_ += dt; }
-    static void reset() { now_ = 0; }
-
-private:
-    static inline Ticks now_ = 0;
+    static Ticks now();
+    static double nowSeconds() { return secondsFromTicks(now()); }
+    static int64_t nowMilliseconds() { return now() * 1000 / kTicksPerSecond; }
+    static void advance(Ticks dt);
+    static void reset();
 };
 
 }  // namespace engine

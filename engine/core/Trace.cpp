@@ -6,11 +6,6 @@
 
 namespace engine {
 
-Trace& Trace::shared() {
-    static Trace trace;
-    return trace;
-}
-
 void Trace::emit(std::string_view kind, Json fields) {
     Json event = Json::object();
     event["kind"] = std::string(kind);

@@ -8,7 +8,7 @@ namespace {
 constexpr BlendFunc kPremultiplied{1, 0x0303};  // ONE, ONE_MINUS_SRC_ALPHA
 
 // Design units squared a run must cover before it is worth a call of its own to draw
-// without blending: a quarter of a 1024 x 768 frame.
+// without blending: a quarter of a 1024 x 768 frame (a fixed area, whatever the design size).
 constexpr float kUnblendedArea = 1024.0f * 768.0f / 4;
 
 // Whether blending the run over anything gives the run's own colours, and it is large.

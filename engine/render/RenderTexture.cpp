@@ -14,20 +14,15 @@
 namespace engine {
 namespace {
 
-RendererProvider& rendererProvider() {
-    static RendererProvider provider;
-    return provider;
-}
-
 // The active renderer, or the one the host provides on demand.
 Renderer* rendererForTargets() {
     if (Renderer* active = Renderer::active()) return active;
-    return rendererProvider() ? rendererProvider()() : nullptr;
+    return installedRendererProvider() ? installedRendererProvider()() : nullptr;
 }
 
 }  // namespace
 
-void setRendererProvider(RendererProvider provider) { rendererProvider() = std::move(provider); }
+void setRendererProvider(RendererProvider provider) { installedRendererProvider() = std::move(provider); }
 
 RenderTexture::RenderTexture(int width, int height) : width_(width), height_(height) {
     if (width <= 0 || height <= 0 || !rendererForTargets()) {
@@ -101,8 +96,8 @@ bool RenderTexture::saveJpeg(const std::string& fileName) const {
     return FileUtils::writeWritable(fileName, *jpeg);
 }
 
-bool renderNodeToJpeg(Node& node, const std::string& fileName) {
-    RenderTexture target(static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height));
+bool renderNodeToJpeg(Node& node, Size design, const std::string& fileName) {
+    RenderTexture target(static_cast<int>(design.width), static_cast<int>(design.height));
     if (!target.valid()) return false;
     target.render(node);
     return target.saveJpeg(fileName);

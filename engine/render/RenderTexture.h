@@ -1,11 +1,11 @@
 // An off-screen target: a node (with its children, placed by its own
 // transform) drawn into a framebuffer object instead of the frame, read back
 // upright and saved as JPEG in the writable folder. One design unit is one
-// pixel of the target, so a 1024 x 768 target holds the whole design space.
+// pixel of the target, so a target of the design size holds the whole design space.
 // It draws with the active renderer in the current context; with none, it
 // asks the host's renderer provider (a headless host makes its context then).
 //
-//   RenderTexture target(1024, 768);
+//   RenderTexture target(design.width, design.height);
 //   target.render(*level);
 //   bool saved = target.saveJpeg("Image_Save.png");   // JPEG data, the name as given
 #pragma once
@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/assets/Image.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ class Renderer;
 // no renderer is active; may return null. An empty provider removes it.
 using RendererProvider = std::function<Renderer*()>;
 void setRendererProvider(RendererProvider provider);
+// The provider set: the engine owner's slot.
+RendererProvider& installedRendererProvider();
 
 class RenderTexture {
 public:
@@ -58,8 +61,8 @@ private:
     int width_ = 0, height_ = 0;
 };
 
-// Draws the node into a fresh design-size target (1024 x 768) and saves it as JPEG under
+// Draws the node into a fresh target of the `design` size and saves it as JPEG under
 // `fileName` in the writable folder; true when the file was written.
-bool renderNodeToJpeg(Node& node, const std::string& fileName);
+bool renderNodeToJpeg(Node& node, Size design, const std::string& fileName);
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 //
 //   Renderer renderer;                                   // becomes the active renderer
 //   Director::shared().setFrameSink([&](const DrawList& list) {
-//       renderer.drawFrame(list, {width, height});
+//       renderer.drawFrame(list, {width, height}, Director::shared().getWinSize());
 //   });
 //   ... GL context lost and created again:  GraphicsContext::restoreAfterLoss();
 #pragma once
@@ -30,8 +30,6 @@
 
 namespace engine {
 
-inline constexpr Size kDesignSize{1024, 768};
-
 class Renderer {
 public:
     // The new renderer becomes the active one.
@@ -46,8 +44,8 @@ public:
     // Makes the GL objects in the current context if not made yet; false (logged) on failure.
     bool init();
     // A frame into the bound framebuffer: cleared to opaque black, the list drawn over a
-    // viewport of `framePixels` with the design space stretched over it.
-    void drawFrame(const DrawList& list, Size framePixels, Size design = kDesignSize);
+    // viewport of `framePixels` with the `design` space (the application's) stretched over it.
+    void drawFrame(const DrawList& list, Size framePixels, Size design);
     // The list into the bound framebuffer over a `viewport`-pixel viewport showing the
     // `design` rectangle from the origin; cleared to clear black first (render targets).
     void drawInto(const DrawList& list, Size viewport, Size design);

@@ -22,27 +22,24 @@ bool allOpaque(const std::vector<uint8_t>& rgba) {
     return true;
 }
 
-uint32_t nextContext = 1;
-// The uploader whose textures may be freed now: the one most recently started.
-TextureUploader* liveUploader = nullptr;
-uint32_t liveContext = 0;
+}  // namespace
 
 // Frees the GPU copy of a dying texture when it belongs to the live context; names of
 // lost contexts died with them.
-void releaseTexture(const Texture& dying) {
-    if (liveUploader && liveContext != 0 && dying.gpuContext == liveContext) liveUploader->release(dying);
+void TextureUploader::releaseTexture(const Texture& dying) {
+    const Contexts& c = contexts();
+    if (c.liveUploader && c.liveContext != 0 && dying.gpuContext == c.liveContext) c.liveUploader->release(dying);
 }
-
-}  // namespace
 
 TextureUploader::~TextureUploader() {
     if (started()) shutdown();
 }
 
 void TextureUploader::start() {
-    context_ = nextContext++;
-    liveUploader = this;
-    liveContext = context_;
+    Contexts& c = contexts();
+    context_ = c.next++;
+    c.liveUploader = this;
+    c.liveContext = context_;
     Texture::setGpuReleaseHook(releaseTexture);
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
@@ -50,9 +47,10 @@ void TextureUploader::start() {
 }
 
 void TextureUploader::stop() {
-    if (liveUploader == this) {
-        liveUploader = nullptr;
-        liveContext = 0;
+    Contexts& c = contexts();
+    if (c.liveUploader == this) {
+        c.liveUploader = nullptr;
+        c.liveContext = 0;
     }
     context_ = 0;
     pages_.forget();

@@ -44,7 +44,18 @@ public:
     // A dying texture of this context: its GL texture or page place is freed.
     void release(const Texture& dying);
 
+    // The context numbers: the next to give, and the live uploader's (the one most
+    // recently started, whose textures may be freed now). The engine owner's; never
+    // reset, so a texture of an old context is never taken for one of a new.
+    struct Contexts {
+        uint32_t next = 1;
+        TextureUploader* liveUploader = nullptr;
+        uint32_t liveContext = 0;
+    };
+
 private:
+    static Contexts& contexts();
+    static void releaseTexture(const Texture& dying);
     TexturePlace prepareAlone(Texture& slot, GlStateCache& state);
     TexturePlace preparePaged(Texture& slot, GlStateCache& state);
     TexturePlace placeOf(const PagePlace& place, const Texture& texture) const;

@@ -1,49 +1,28 @@
 #include "engine/runtime/Director.h"
 
-#include "engine/actions/ActionManager.h"
+#include "engine/assets/SkeletonCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Trace.h"
-#include "engine/runtime/Scheduler.h"
-#include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Transition.h"
+#include "engine/timing/ActionManager.h"
+#include "engine/timing/Scheduler.h"
 
 namespace engine {
-namespace {
-// A transition that has run its course, to be replaced by its incoming scene after the frame's updates.
-Scene* finishedIncoming = nullptr;
-}  // namespace
-
-Director& Director::shared() {
-    static Director director;
-    return director;
-}
-
-void Director::setFrameSize(float width, float height) { frameSize_ = {width, height}; }
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
-    designSize_ = {width, height};
-    designSet_ = true;
+    View::shared().setDesignSize({width, height});
 }
 
-Size Director::getWinSize() const { return designSet_ ? designSize_ : frameSize_; }
+bool Director::isTransitionRunning() const { return running_ && running_->asTransition(); }
 
-Vec2 Director::convertToGL(Vec2 viewPoint) const {
-    Size win = getWinSize();
-    float sx = frameSize_.width > 0 ? win.width / frameSize_.width : 1;
-    float sy = frameSize_.height > 0 ? win.height / frameSize_.height : 1;
-    return {viewPoint.x * sx, (frameSize_.height - viewPoint.y) * sy};
+void Director::gateInput() {
+    bool on = !isTransitionRunning();
+    TouchDispatcher::shared().setDispatching(on);
+    KeypadDispatcher::shared().setDispatching(on);
 }
-
-Vec2 Director::convertToUI(Vec2 glPoint) const {
-    Size win = getWinSize();
-    float sx = win.width > 0 ? frameSize_.width / win.width : 1;
-    float sy = win.height > 0 ? frameSize_.height / win.height : 1;
-    return {glPoint.x * sx, frameSize_.height - glPoint.y * sy};
-}
-
-bool Director::isTransitionRunning() const { return dynamic_cast<TransitionRoundFade*>(running_) != nullptr; }
 
 void Director::runWithScene(Scene* scene) {
     if (running_ || next_) {
@@ -84,16 +63,15 @@ void Director::emitSceneEvent(Scene* scene, bool fade) const {
     Trace::shared().emit("scene", {{"class", layer->className()}, {"transition", fade ? "fade" : "none"}});
 }
 
-void Director::finishTransition(Scene* incoming) { finishedIncoming = incoming; }
-
 void Director::setNextScene() {
     Scene* next = next_;
     next_ = nullptr;
-    if (auto* transition = dynamic_cast<TransitionRoundFade*>(next)) {
+    if (Transition* transition = next->asTransition()) {
         // The outgoing scene keeps running under the transition.
         transition->setOutgoing(running_);
         if (running_) running_->release();
         running_ = transition;
+        gateInput();
         emitSceneEvent(transition->getIncoming(), true);
         transition->onEnter();
         return;
@@ -105,8 +83,28 @@ void Director::setNextScene() {
         sceneFreed_ = true;
     }
     running_ = next;
+    gateInput();
     emitSceneEvent(next, false);
     next->onEnter();
+}
+
+// The transition has run its course: its incoming scene takes its place.
+void Director::finishTransition() {
+    Transition* transition = running_->asTransition();
+    Scene* incoming = transition->getIncoming();
+    Scene* outgoing = transition->getOutgoing();
+    incoming->retain();
+    running_ = incoming;
+    gateInput();
+    incoming->setVisible(true);
+    if (outgoing) {
+        outgoing->onExit();
+        outgoing->cleanup();
+    }
+    transition->onExit();
+    transition->cleanup();
+    transition->release();
+    sceneFreed_ = true;
 }
 
 void Director::mainLoop(Ticks dt) {
@@ -120,25 +118,7 @@ void Director::mainLoop(Ticks dt) {
         ActionManager::shared().update(dt);
         Scheduler::shared().update(dt);
     }
-    if (finishedIncoming) {
-        auto* transition = dynamic_cast<TransitionRoundFade*>(running_);
-        finishedIncoming = nullptr;
-        if (transition) {
-            Scene* incoming = transition->getIncoming();
-            Scene* outgoing = transition->getOutgoing();
-            incoming->retain();
-            running_ = incoming;
-            incoming->setVisible(true);
-            if (outgoing) {
-                outgoing->onExit();
-                outgoing->cleanup();
-            }
-            transition->onExit();
-            transition->cleanup();
-            transition->release();
-            sceneFreed_ = true;
-        }
-    }
+    if (isTransitionRunning() && running_->asTransition()->isFinished()) finishTransition();
     if (next_) setNextScene();
     if (!paused_ && frameSink_ && running_) {
         DrawList list;
@@ -147,10 +127,11 @@ void Director::mainLoop(Ticks dt) {
     }
     ++frames_;
     AutoreleasePool::shared().drain();
-    // A freed scene's nodes are gone now: so are the last holders of its pictures.
+    // A freed scene's nodes are gone now: so are the last holders of its pictures and skeletons.
     if (sceneFreed_) {
         sceneFreed_ = false;
         TextureCache::shared().removeUnusedTextures();
+        SkeletonCache::shared().removeUnused();
     }
 }
 
@@ -160,7 +141,7 @@ void Director::drawScene(DrawList& list) const {
 
 void Director::reset() {
     if (running_) {
-        if (auto* transition = dynamic_cast<TransitionRoundFade*>(running_)) {
+        if (Transition* transition = running_->asTransition()) {
             if (transition->getOutgoing()) {
                 transition->getOutgoing()->onExit();
                 transition->getOutgoing()->cleanup();
@@ -179,18 +160,17 @@ void Director::reset() {
         next_->release();
         next_ = nullptr;
     }
-    finishedIncoming = nullptr;
     sceneFreed_ = false;
     AutoreleasePool::shared().drain();
     ActionManager::shared().reset();
     Scheduler::shared().reset();
-    touch_.removeAll();
-    keypad_.removeAll();
+    TouchDispatcher::shared().removeAll();
+    KeypadDispatcher::shared().removeAll();
+    gateInput();
     paused_ = false;
     nextDeltaZero_ = true;
-    designSet_ = false;
+    View::shared() = View();
     viewAttached_ = false;
-    frameSize_ = {1024, 768};
     frames_ = 0;
     Clock::reset();
 }

@@ -9,7 +9,8 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ticks.h"
-#include "engine/runtime/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/input/View.h"
 #include "engine/scene/DrawList.h"
 
 namespace engine {
@@ -22,20 +23,20 @@ class Director {
 public:
     static Director& shared();
 
-    // The GL view: its frame in pixels, and whether one is attached yet.
-    void setFrameSize(float width, float height);
-    Size getFrameSize() const { return frameSize_; }
+    // The GL view (View.h): its frame in pixels, and whether one is attached yet.
+    void setFrameSize(float width, float height) { View::shared().setFrameSize({width, height}); }
+    Size getFrameSize() const { return View::shared().frameSize(); }
     bool hasOpenGLView() const { return viewAttached_; }
     void setOpenGLView() { viewAttached_ = true; }
     // The design space stretched over the frame, x and y apart.
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     // The window in design units.
-    Size getWinSize() const;
+    Size getWinSize() const { return View::shared().winSize(); }
     Size getVisibleSize() const { return getWinSize(); }
     Vec2 getVisibleOrigin() const { return {0, 0}; }
     // View pixels (origin top-left) to design units (origin bottom-left), and back.
-    Vec2 convertToGL(Vec2 viewPoint) const;
-    Vec2 convertToUI(Vec2 glPoint) const;
+    Vec2 convertToGL(Vec2 viewPoint) const { return View::shared().convertToGL(viewPoint); }
+    Vec2 convertToUI(Vec2 glPoint) const { return View::shared().convertToUI(glPoint); }
 
     void runWithScene(Scene* scene);
     // Takes effect at the end of the current frame; ignored (and logged) while a transition runs.
@@ -63,23 +64,22 @@ public:
     void setFrameStartHook(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
     uint64_t frameCount() const { return frames_; }
 
-    TouchDispatcher& touchDispatcher() { return touch_; }
-    KeypadDispatcher& keypadDispatcher() { return keypad_; }
+    // Touches and keys go nowhere while a transition runs: the director turns
+    // both dispatchers off while one is the running scene.
+    TouchDispatcher& touchDispatcher() { return TouchDispatcher::shared(); }
+    KeypadDispatcher& keypadDispatcher() { return KeypadDispatcher::shared(); }
 
     // Ends the running scene and forgets every schedule, action and
     // registration (tests, process end).
     void reset();
 
-    // Called by a transition when it has run its course.
-    void finishTransition(Scene* incoming);
-
 private:
     void setNextScene();
+    void finishTransition();
+    // The running scene changed: dispatch is on unless it is a transition.
+    void gateInput();
     void emitSceneEvent(Scene* scene, bool fade) const;
 
-    Size frameSize_{1024, 768};
-    Size designSize_;
-    bool designSet_ = false;
     bool viewAttached_ = false;
     Scene* running_ = nullptr;  // retained
     Scene* next_ = nullptr;     // retained
@@ -91,10 +91,6 @@ private:
     uint64_t frames_ = 0;
     std::function<void(const DrawList&)> frameSink_;
     std::function<void()> frameStartHook_;
-    TouchDispatcher touch_;
-    KeypadDispatcher keypad_;
-
-    friend class TransitionRoundFade;
 };
 
 }  // namespace engine

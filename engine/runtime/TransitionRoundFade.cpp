@@ -3,7 +3,7 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
-#include "engine/runtime/Director.h"
+#include "engine/input/View.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -14,28 +14,18 @@ const std::string& TransitionRoundFade::pictureFile() {
 }
 
 TransitionRoundFade* TransitionRoundFade::create(float duration, Scene* incoming) {
-    if (!incoming) return nullptr;
-    TransitionRoundFade* t = createWithInit<TransitionRoundFade>();
-    t->duration_ = duration;
-    t->incoming_ = incoming;
-    incoming->retain();
-    return t;
+    return createWithInit<TransitionRoundFade>(&TransitionRoundFade::initWithDuration, duration, incoming);
 }
 
-TransitionRoundFade::~TransitionRoundFade() {
-    if (incoming_) incoming_->release();
-    if (outgoing_) outgoing_->release();
-}
-
-void TransitionRoundFade::setOutgoing(Scene* outgoing) {
-    if (outgoing) outgoing->retain();
-    if (outgoing_) outgoing_->release();
-    outgoing_ = outgoing;
+bool TransitionRoundFade::initWithDuration(float duration, Scene* incoming) {
+    if (!initWithIncoming(incoming)) return false;
+    duration_ = duration;
+    return true;
 }
 
 void TransitionRoundFade::onEnter() {
     Scene::onEnter();
-    Size win = Director::shared().getWinSize();
+    Size win = View::shared().winSize();
     disc_ = Sprite::create(pictureFile());
     disc_->setPosition({win.width / 2, win.height / 2});
     disc_->setScale(kCoverScale);
@@ -52,7 +42,7 @@ void TransitionRoundFade::onEnter() {
             incoming_->setVisible(true);
         }),
         ScaleTo::create(half, kCoverScale),
-        CallFunc::create([this] { Director::shared().finishTransition(incoming_); }),
+        CallFunc::create([this] { finish(); }),
     }));
 }
 

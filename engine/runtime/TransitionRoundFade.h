@@ -7,36 +7,29 @@
 
 #include <string>
 
-#include "engine/scene/Layer.h"
+#include "engine/scene/Transition.h"
 
 namespace engine {
 
 class Sprite;
 
-class TransitionRoundFade : public Scene {
+class TransitionRoundFade : public Transition {
 public:
     static constexpr float kCoverScale = 17.0f;
     // The disc picture, from the resources.
     static const std::string& pictureFile();
 
     static TransitionRoundFade* create(float duration, Scene* incoming);
-    ~TransitionRoundFade() override;
+    bool initWithDuration(float duration, Scene* incoming);
 
     void onEnter() override;
     void visit(DrawList& list, const AffineTransform& parentToWorld) override;
-    Scene* getIncoming() const { return incoming_; }
-    Scene* getOutgoing() const { return outgoing_; }
     bool showsIncoming() const { return showIncoming_; }
     const char* typeName() const override { return "TransitionRoundFade"; }
 
 private:
-    friend class Director;
-    void setOutgoing(Scene* outgoing);
-
     float duration_ = 0;
-    Scene* incoming_ = nullptr;  // retained
-    Scene* outgoing_ = nullptr;  // retained
-    Sprite* disc_ = nullptr;     // child
+    Sprite* disc_ = nullptr;  // child
     bool showIncoming_ = false;
 };
 

@@ -3,21 +3,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-TextSource::Maker& maker() {
-    static TextSource::Maker m;
-    return m;
-}
-}  // namespace
-
-void TextSource::install(Maker m) { maker() = std::move(m); }
-
-TextSource::Result TextSource::make(const Request& request) {
-    if (maker()) return maker()(request);
-    // Without fonts: a width of 0.6 em a character, one line.
-    return {Size(0.6f * request.size * static_cast<float>(request.text.size()), request.size), {}};
-}
-
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize) {
     return createWithInit<Label>(&Label::initWithText, text, fontName, fontSize);
 }

@@ -3,30 +3,12 @@
 // picture maker (see TextSource), and the renderer draws the label's picture.
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "engine/assets/TextSource.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/PictureSource.h"
 
 namespace engine {
-
-class TextSource {
-public:
-    struct Request {
-        std::string text, font;
-        float size = 0;
-    };
-    // The laid-out size, and a picture of the text (white on clear) to draw.
-    struct Result {
-        Size size;
-        Picture picture;
-    };
-    using Maker = std::function<Result(const Request&)>;
-    static void install(Maker maker);
-    // The installed maker's result; without one, a size estimate and no picture.
-    static Result make(const Request& request);
-};
 
 class Label : public Node {
 public:

@@ -1,30 +1,30 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/runtime/Director.h"
+#include "engine/input/View.h"
 
 namespace engine {
 
 bool Scene::init() {
     ignoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::shared().getWinSize());
+    setContentSize(View::shared().winSize());
     return true;
 }
 
 Layer::~Layer() {
-    Director::shared().touchDispatcher().forgetDelegate(this);
-    Director::shared().keypadDispatcher().forgetDelegate(this);
+    TouchDispatcher::shared().forgetDelegate(this);
+    KeypadDispatcher::shared().forgetDelegate(this);
 }
 
 bool Layer::init() {
     ignoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::shared().getWinSize());
+    setContentSize(View::shared().winSize());
     return true;
 }
 
 void Layer::registerWithTouchDispatcher() {
-    Director::shared().touchDispatcher().addStandardDelegate(this, 0, this);
+    TouchDispatcher::shared().addStandardDelegate(this, 0, this);
 }
 
 void Layer::setTouchEnabled(bool enabled) {
@@ -32,27 +32,27 @@ void Layer::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     if (!isRunning()) return;
     if (enabled) registerWithTouchDispatcher();
-    else Director::shared().touchDispatcher().removeDelegate(this);
+    else TouchDispatcher::shared().removeDelegate(this);
 }
 
 void Layer::setKeypadEnabled(bool enabled) {
     if (keypadEnabled_ == enabled) return;
     keypadEnabled_ = enabled;
     if (!isRunning()) return;
-    if (enabled) Director::shared().keypadDispatcher().addDelegate(this);
-    else Director::shared().keypadDispatcher().removeDelegate(this);
+    if (enabled) KeypadDispatcher::shared().addDelegate(this);
+    else KeypadDispatcher::shared().removeDelegate(this);
 }
 
 void Layer::onEnter() {
     if (touchEnabled_) registerWithTouchDispatcher();
     Node::onEnter();
-    if (keypadEnabled_) Director::shared().keypadDispatcher().addDelegate(this);
+    if (keypadEnabled_) KeypadDispatcher::shared().addDelegate(this);
 }
 
 void Layer::onExit() {
     // Whatever registered it (the flags, or game code by hand), a layer out of the running scene hears nothing.
-    Director::shared().touchDispatcher().removeDelegate(this);
-    Director::shared().keypadDispatcher().removeDelegate(this);
+    TouchDispatcher::shared().removeDelegate(this);
+    KeypadDispatcher::shared().removeDelegate(this);
     Node::onExit();
 }
 

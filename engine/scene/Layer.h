@@ -4,15 +4,19 @@
 // live only while the layer is in the running scene.
 #pragma once
 
-#include "engine/runtime/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class Transition;
 
 class Scene : public Node {
 public:
     static Scene* create() { return createWithInit<Scene>(); }
     bool init() override;
+    // The scene as a scene change (Transition.h); null for a plain scene.
+    virtual Transition* asTransition() { return nullptr; }
     const char* typeName() const override { return "Scene"; }
 };
 

@@ -1,6 +1,5 @@
 #include "engine/scene/Menu.h"
 
-#include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -63,7 +62,7 @@ bool Menu::init() {
 }
 
 void Menu::registerWithTouchDispatcher() {
-    Director::shared().touchDispatcher().addTargetedDelegate(this, kHandlerPriority, true, this);
+    TouchDispatcher::shared().addTargetedDelegate(this, kHandlerPriority, true, this);
 }
 
 MenuItem* Menu::itemForTouch(Touch* touch) const {

@@ -7,10 +7,10 @@
 #include <limits>
 #include <memory>
 
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
-#include "engine/runtime/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Grid.h"
+#include "engine/timing/Action.h"
+#include "engine/timing/ActionManager.h"
 
 namespace engine {
 namespace {
@@ -177,7 +177,7 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    ActionManager::shared().addAction(action, this, !running_);
+    if (ActionManager::shared().addAction(action, this, !running_)) action->startWithTarget(this);
     return action;
 }
 

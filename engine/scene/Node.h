@@ -16,8 +16,8 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/runtime/Scheduler.h"
-#include "engine/runtime/Selector.h"
+#include "engine/timing/Scheduler.h"
+#include "engine/timing/Selector.h"
 #include "engine/scene/DrawList.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/assets/SkeletonJson.h"
+#include "engine/assets/SkeletonCache.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 
@@ -22,31 +22,6 @@ std::optional<std::string> readText(const std::string& name) {
     return std::string(bytes->begin(), bytes->end());
 }
 
-// Skeleton data is read-only once loaded, so the characters made from the same files share it:
-// a level builds a dozen characters from a few files each time it starts. An entry is reused only
-// for the same names, scale and file contents.
-std::shared_ptr<const SkeletonData> loadShared(const std::string& jsonFile, const std::string& atlasFile, float scale,
-                                               const std::optional<std::string>& jsonText,
-                                               const std::optional<std::string>& atlasText) {
-    struct Entry {
-        std::string jsonFile, atlasFile;
-        float scale;
-        std::string jsonText;
-        std::optional<std::string> atlasText;
-        std::shared_ptr<const SkeletonData> data;
-    };
-    static std::vector<Entry> cache;
-    if (!jsonText) return std::make_shared<SkeletonData>();
-    for (const Entry& e : cache)
-        if (e.scale == scale && e.jsonFile == jsonFile && e.atlasFile == atlasFile && e.jsonText == *jsonText &&
-            e.atlasText == atlasText)
-            return e.data;
-    Atlas atlas = atlasText ? parseAtlas(*atlasText, atlasFile) : Atlas{};
-    auto data = std::make_shared<const SkeletonData>(loadSkeletonData(*jsonText, std::move(atlas), scale, jsonFile));
-    cache.push_back({jsonFile, atlasFile, scale, *jsonText, atlasText, data});
-    return data;
-}
-
 }  // namespace
 
 SkeletonNode* SkeletonNode::create(const std::string& jsonFile, const std::string& atlasFile, float scale) {
@@ -63,7 +38,7 @@ bool SkeletonNode::initWithFiles(const std::string& jsonFile, const std::string&
     atlasFile_ = atlasFile;
     auto atlasText = readText(atlasFile);
     auto jsonText = readText(jsonFile);
-    data_ = loadShared(jsonFile, atlasFile, scale, jsonText, atlasText);
+    data_ = SkeletonCache::shared().load(jsonFile, atlasFile, scale, jsonText, atlasText);
     pose_ = std::make_unique<SkeletonPose>(data_);
     state_ = std::make_unique<AnimationState>(data_);
 

@@ -17,7 +17,7 @@
 
 #include "engine/scene/AnimationState.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 #include "engine/scene/SkeletonPose.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 
 namespace engine {
 

@@ -13,11 +13,6 @@ std::optional<std::string> resolveSoundFile(const std::string& file) {
     return path;
 }
 
-AudioEngine& AudioEngine::shared() {
-    static AudioEngine engine;
-    return engine;
-}
-
 AudioEngine::AudioEngine() : backend_(std::make_unique<RecordingAudioBackend>()) {}
 
 AudioEngine::~AudioEngine() = default;

@@ -5,16 +5,13 @@
 #include "engine/services/JniHostBridge.h"
 
 namespace engine {
-namespace {
-std::atomic<HostBridge*> installed{nullptr};
-}  // namespace
 
 HostBridge& HostBridge::current() {
-    HostBridge* bridge = installed.load(std::memory_order_acquire);
+    HostBridge* bridge = installed().load(std::memory_order_acquire);
     return bridge ? *bridge : JniHostBridge::shared();
 }
 
-void HostBridge::install(HostBridge* bridge) { installed.store(bridge, std::memory_order_release); }
+void HostBridge::install(HostBridge* bridge) { installed().store(bridge, std::memory_order_release); }
 
 std::string classRole(const std::string& classPath) {
     size_t slash = classPath.find_last_of("/.");

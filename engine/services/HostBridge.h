@@ -9,6 +9,7 @@
 //                                    "(Ljava/lang/String;)V", std::string("10"));
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <variant>
@@ -50,6 +51,10 @@ public:
     static HostBridge& current();
     // Installs a bridge (kept alive by the caller); null goes back to real JNI.
     static void install(HostBridge* bridge);
+
+private:
+    // The engine owner's slot for the installed bridge.
+    static std::atomic<HostBridge*>& installed();
 };
 
 // The last segment of a class path: "org/example/app/GameActivity" -> "GameActivity".

@@ -9,15 +9,13 @@
 namespace engine {
 namespace {
 
-std::mutex presenterMutex;
-MessageBoxPresenter presenter;
-
 void present(const std::string& title, const std::string& text) {
     Trace::shared().emit("messagebox", {{"title", title}, {"text", text}});
     MessageBoxPresenter show;
     {
-        std::lock_guard lock(presenterMutex);
-        show = presenter;
+        MessageBoxSlot& slot = messageBoxSlot();
+        std::lock_guard lock(slot.mutex);
+        show = slot.presenter;
     }
     if (show) show(title, text);
 }
@@ -29,8 +27,9 @@ void showMessageBox(const std::string& title, const std::string& text) {
 }
 
 void setMessageBoxPresenter(MessageBoxPresenter p) {
-    std::lock_guard lock(presenterMutex);
-    presenter = std::move(p);
+    MessageBoxSlot& slot = messageBoxSlot();
+    std::lock_guard lock(slot.mutex);
+    slot.presenter = std::move(p);
 }
 
 MessageBoxPresenter javaMessageBoxPresenter(const std::string& classPath) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -15,6 +16,13 @@ using MessageBoxPresenter = std::function<void(const std::string& title, const s
 void showMessageBox(const std::string& title, const std::string& text);
 // Sets what a host does to put a box on screen (none: the trace event only).
 void setMessageBoxPresenter(MessageBoxPresenter presenter);
+// The presenter set, under its lock: the engine owner's slot.
+struct MessageBoxSlot {
+    std::mutex mutex;
+    MessageBoxPresenter presenter;
+};
+MessageBoxSlot& messageBoxSlot();
+
 // A presenter that calls static showMessageBox(String title, String text) of `classPath` through the host bridge.
 MessageBoxPresenter javaMessageBoxPresenter(const std::string& classPath);
 

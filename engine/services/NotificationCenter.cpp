@@ -4,11 +4,6 @@
 
 namespace engine {
 
-NotificationCenter& NotificationCenter::shared() {
-    static NotificationCenter center;
-    return center;
-}
-
 int NotificationCenter::addObserver(const std::string& name, Observer observer) {
     std::lock_guard lock(mutex_);
     entries_.push_back({nextId_, name, std::move(observer)});

@@ -2,11 +2,6 @@
 
 namespace engine {
 
-RenderThreadQueue& RenderThreadQueue::shared() {
-    static RenderThreadQueue queue;
-    return queue;
-}
-
 void RenderThreadQueue::markRenderingThread() {
     std::lock_guard lock(mutex_);
     renderThread_ = std::this_thread::get_id();

@@ -29,11 +29,6 @@ void traceSet(const std::string& key, Json value) { Trace::shared().emit("store"
 
 }  // namespace
 
-UserDefault& UserDefault::shared() {
-    static UserDefault store(defaultPath());
-    return store;
-}
-
 std::string UserDefault::defaultPath() { return *FileUtils::writablePath(kStoreFileName); }
 
 UserDefault::UserDefault(std::string path) : path_(std::move(path)) {

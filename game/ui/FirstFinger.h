@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "engine/runtime/Touch.h"
+#include "engine/input/Touch.h"
 
 class FirstFinger {
 public:

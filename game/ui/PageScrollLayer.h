@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/timing/Action.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "ui/FirstFinger.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "engine/actions/Action.h"
+#include "engine/timing/Action.h"
 
 class SoundAction : public engine::ActionInterval {
 public:

@@ -5,7 +5,7 @@
 // destroying one and creating another; the renderer is then invalidated.
 //
 //   auto gl = HeadlessGL::create(1024, 768);   // null: no EGL / GLES2 here (logged)
-//   renderer.drawFrame(list, {1024, 768});
+//   renderer.drawFrame(list, {1024, 768}, {1024, 768});
 //   Image shot = gl->capture();
 #pragma once
 

@@ -59,7 +59,9 @@ void DesktopHost::start() {
     Director& director = Director::shared();
     director.reset();  // the clock counts from the surface's creation
     frame_ = window_->pixelSize();
-    director.setFrameSink([this](const engine::DrawList& list) { renderer_->drawFrame(list, frame_); });
+    director.setFrameSink([this, &director](const engine::DrawList& list) {
+        renderer_->drawFrame(list, frame_, director.getWinSize());
+    });
     game_->start(static_cast<int>(frame_.width), static_cast<int>(frame_.height));
 }
 

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "engine/runtime/Touch.h"
-#include "engine/runtime/TouchDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace desktop {
 

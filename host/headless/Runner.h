@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "engine/core/Ticks.h"
-#include "engine/runtime/Touch.h"
-#include "engine/runtime/TouchDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
 #include "host/headless/HostApp.h"
 #include "host/headless/Screenshot.h"
 #include "host/headless/Script.h"

@@ -40,7 +40,8 @@ bool Screenshots::save(const std::string& path, int width, int height, std::stri
     if (!ensureContext(width, height, error)) return false;
     engine::DrawList list;
     engine::Director::shared().drawScene(list);
-    renderer_->drawFrame(list, {static_cast<float>(width), static_cast<float>(height)});
+    renderer_->drawFrame(list, {static_cast<float>(width), static_cast<float>(height)},
+                         engine::Director::shared().getWinSize());
     if (!engine::savePng(path, gl_->capture())) {
         error = "cannot write '" + path + "'";
         return false;

@@ -82,7 +82,7 @@ engine::Image drawnHeadless(desktop::DesktopHost& host) {
         engine::Renderer renderer;
         engine::DrawList list;
         Director::shared().drawScene(list);
-        renderer.drawFrame(list, {1024, 768});
+        renderer.drawFrame(list, {1024, 768}, {1024, 768});
         shot = gl->capture();
     }
     // SDL still takes its context for the current one: unset it, then set it again.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Engine.h"
 #include "host/desktop/InputEvents.h"
 #include "host/desktop/MouseTouch.h"
 
@@ -131,7 +132,7 @@ protected:
         d.setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
         d.touchDispatcher().addTargetedDelegate(&finger, 0, true, &finger);
     }
-    void TearDown() override { engine::Director::shared().reset(); }
+    void TearDown() override { engine::Engine::shared().reset(); }
 
     Finger finger;
     MouseTouch mouse{engine::Director::shared().touchDispatcher()};

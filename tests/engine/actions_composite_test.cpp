@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/ActionManager.h"
+#include "engine/timing/ActionManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/Instant.h"

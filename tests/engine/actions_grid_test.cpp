@@ -6,6 +6,7 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/GridActions.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Grid.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -24,7 +25,7 @@ const Texture* fakeTexture() {
 class GridEffectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         PictureSource::install([](const std::string&) { return Picture{fakeTexture(), Size(100, 50), {}}; });
         scene = Scene::create();
         sprite = Sprite::create("box.png");
@@ -35,7 +36,7 @@ protected:
         testsupport::frames(1);
     }
     void TearDown() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         PictureSource::install(nullptr);
     }
     std::vector<DrawQuad> quads() const {

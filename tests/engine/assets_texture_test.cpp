@@ -8,7 +8,7 @@
 #include "engine/core/Trace.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/TransitionRoundFade.h"
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 #include "engine/scene/Sprite.h"
 #include "AssetFixtures.h"
 

@@ -1,4 +1,4 @@
-// Shared helpers of the engine tests: a fixture that resets the director
+// Shared helpers of the engine tests: a fixture that resets the engine
 // around each test and checks that no node outlives it, a frame stepper, and
 // a picture loader that answers from a table of sizes with a distinct
 // stand-in texture per picture (so draw lists show which sprite drew).
@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/runtime/Engine.h"
+#include "engine/timing/Action.h"
 
 #include "engine/core/Ticks.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 #include "support/Frames.h"
 
 namespace enginetest {
@@ -108,12 +109,12 @@ struct CaseName {
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         installTestPictures();
         notes().clear();
     }
     void TearDown() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         PictureSource::install({});
         EXPECT_EQ(Node::liveCount(), 0) << "nodes leaked";
     }

@@ -190,7 +190,7 @@ TEST_F(RenderTest, RoundFadeIrisCoversBothScenesOutsideItsHole) {
     Director& director = Director::shared();
     director.reset();
     director.setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
-    director.setFrameSink([this](const DrawList& list) { renderer_->drawFrame(list, {1024, 768}); });
+    director.setFrameSink([this](const DrawList& list) { renderer_->drawFrame(list, {1024, 768}, {1024, 768}); });
     auto sceneOf = [](Color3B color) {
         Scene* scene = Scene::create();
         scene->addChild(LayerColor::create(color, 255));

@@ -19,8 +19,9 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 #include "engine/scene/Sprite.h"
 #include "host/common/HeadlessGL.h"
 
@@ -85,8 +86,7 @@ protected:
         root_ = {};
         pictures_.clear();
         engine::PictureSource::install(nullptr);
-        engine::TextureCache::shared().removeAllTextures();
-        engine::AutoreleasePool::shared().drain();
+        engine::Engine::shared().reset();
         renderer_.reset();
         gl_.reset();
     }
@@ -120,7 +120,7 @@ protected:
     // The root drawn as one frame, read back upright.
     engine::Image frame() {
         engine::DrawList list = listOf(*root_);
-        renderer_->drawFrame(list, {static_cast<float>(gl_->width()), static_cast<float>(gl_->height())});
+        renderer_->drawFrame(list, {static_cast<float>(gl_->width()), static_cast<float>(gl_->height())}, {1024, 768});
         return gl_->capture();
     }
 

@@ -69,7 +69,7 @@ TEST_F(RenderTargetTest, NodeIsSavedUprightAsJpegUnderTheGivenName) {
     TraceRecorder trace;
     GLint frameBefore = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frameBefore);
-    ASSERT_TRUE(renderNodeToJpeg(*root(), "Image_Save.png"));
+    ASSERT_TRUE(renderNodeToJpeg(*root(), {1024, 768}, "Image_Save.png"));
     GLint frameAfter = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frameAfter);
     EXPECT_EQ(frameAfter, frameBefore) << "the frame is bound again";
@@ -121,7 +121,7 @@ TEST_F(RenderTargetTest, FailedSaveReportsFalse) {
         SCOPED_TRACE(c.name);
         TraceRecorder trace;
         if (c.removeRenderer) renderer_.reset();
-        EXPECT_FALSE(renderNodeToJpeg(*root(), c.fileName));
+        EXPECT_FALSE(renderNodeToJpeg(*root(), {1024, 768}, c.fileName));
         EXPECT_TRUE(trace.ofKind("file").empty());
     }
     EXPECT_FALSE(FileUtils::readWritable("Image_Save.png"));

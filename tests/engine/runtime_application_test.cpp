@@ -10,8 +10,9 @@
 #include "engine/core/Trace.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 #include "engine/services/HostBridge.h"
 #include "engine/services/InProcessHost.h"
 #include "engine/services/RenderThreadQueue.h"
@@ -47,8 +48,7 @@ protected:
         HostBridge::install(nullptr);
         Application::setActivityClass("");
         Director::shared().setFrameStartHook(nullptr);
-        Director::shared().reset();
-        RenderThreadQueue::shared().reset();
+        Engine::shared().reset();
         PictureSource::install(nullptr);
         TextSource::install(nullptr);
     }

@@ -4,9 +4,11 @@
 
 #include <set>
 
+#include "engine/assets/SkeletonCache.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Trace.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SkeletonNode.h"
 #include "skeleton_fixture.h"
@@ -42,14 +44,15 @@ bool logged(const TraceRecorder& trace, const std::string& part) {
 class SkeletonNodeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         dir.write("hero.json", skeleton_fixture::kJson);
         dir.write("hero.atlas", skeleton_fixture::kAtlas);
         dir.write("chars/hero.atlas", skeleton_fixture::kAtlas);
+        dir.write("keeper.json", skeleton_fixture::kJson);
         Paths::setResourceRoot(dir.path());
     }
     void TearDown() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         Paths::setResourceRoot("resources");
     }
     skeleton_fixture::TempDir dir{"skeleton_node"};
@@ -99,6 +102,30 @@ TEST_F(SkeletonNodeTest, StepsItselfInTheRunningSceneAndDrawsItsSlots) {
     hero->release();
     frames(10);
     EXPECT_NEAR(hero->getAnimationState().current(0)->time, 10.0 / 60, 1e-6);
+}
+
+// The skeleton cache keeps what is in use: once a scene is freed, the data only
+// its nodes held goes; data a live node still holds stays and is shared again.
+TEST_F(SkeletonNodeTest, AFreedScenesSkeletonDataIsDroppedAndHeldDataStays) {
+    SkeletonCache& cache = SkeletonCache::shared();
+    Scene* first = Scene::create();
+    first->addChild(SkeletonNode::create("hero.json", "hero.atlas", 1.0f));
+    first->addChild(SkeletonNode::create("keeper.json", "hero.atlas", 1.0f));
+    Director::shared().runWithScene(first);
+    frames(1);
+    EXPECT_EQ(cache.count(), 2u);
+
+    Scene* second = Scene::create();
+    second->addChild(SkeletonNode::create("keeper.json", "hero.atlas", 1.0f));
+    EXPECT_EQ(cache.count(), 2u) << "keeper.json is shared, not read again";
+    Director::shared().replaceScene(second);
+    frames(1);
+    EXPECT_EQ(cache.count(), 1u) << "hero.json went with the first scene";
+
+    second->addChild(SkeletonNode::create("keeper.json", "hero.atlas", 1.0f));
+    EXPECT_EQ(cache.count(), 1u) << "keeper.json stayed";
+    second->addChild(SkeletonNode::create("hero.json", "hero.atlas", 1.0f));
+    EXPECT_EQ(cache.count(), 2u) << "hero.json is read again";
 }
 
 TEST_F(SkeletonNodeTest, SetupPoseCallsAndTimeScale) {

@@ -6,7 +6,7 @@
 // way out.
 #include <algorithm>
 
-#include "engine/runtime/Touch.h"
+#include "engine/input/Touch.h"
 #include "levels1316_harness.h"
 #include "screens/Level_Selection.h"
 #include "ui/HintAnimation.h"

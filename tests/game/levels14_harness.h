@@ -16,7 +16,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/Touch.h"
+#include "engine/input/Touch.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
@@ -169,7 +170,7 @@ inline std::vector<poping*> popupsOf(const Node* level) {
 class LevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         Director::shared().setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
         Paths::setResourceRoot(VQ_RESOURCES_DIR);
         TextureCache::installAsPictureSource();
@@ -180,7 +181,7 @@ protected:
         ScalePixels = 100.0f;
     }
     void TearDown() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         EXPECT_EQ(hint, nullptr) << "the hint layer pointer outlived its scene";
         EXPECT_EQ(Node::liveCount(), 0) << "nodes leaked";
         Paths::setResourceRoot("resources");

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <random>
 
-#include "engine/runtime/Touch.h"
-#include "engine/runtime/TouchDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
 #include "level_scenario.h"
 
 using namespace engine;

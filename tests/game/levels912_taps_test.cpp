@@ -2,8 +2,8 @@
 // rectangle's reach, a tap over two pairs not found, the HUD column's
 // buttons and their order, hints and their points, and completion when the
 // finger that made the tenth find lifts.
-#include "engine/runtime/Touch.h"
-#include "engine/runtime/TouchDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
 #include "level_scenario.h"
 
 using namespace engine;

@@ -24,6 +24,7 @@
 #include "engine/core/Ticks.h"
 #include "engine/core/Trace.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/Layer.h"
 #include "engine/services/AudioEngine.h"
@@ -41,7 +42,7 @@ class Scenario {
 public:
     Scenario() : dir_("screens") {
         resetGlobals();
-        engine::Director::shared().reset();
+        engine::Engine::shared().reset();
         engine::Paths::setResourceRoot(VQ_RESOURCES_DIR);
         engine::Paths::setWritableFolder(dir_.path());
         sceneSink_ = engine::Trace::shared().addSink([this](const Json& e) {
@@ -54,7 +55,7 @@ public:
         runner_ = std::make_unique<headless::Runner>(*app_);
     }
     ~Scenario() {
-        engine::Director::shared().reset();
+        engine::Engine::shared().reset();
         runner_.reset();
         app_.reset();
         engine::Trace::shared().removeSink(sceneSink_);

@@ -20,7 +20,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ticks.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 #include "engine/core/Trace.h"
 

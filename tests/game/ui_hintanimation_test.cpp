@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Sprite.h"
 #include "ui/HintAnimation.h"
 #include "widget_harness.h"
@@ -37,7 +38,7 @@ public:
 class HintAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         widget_test::installPictures();
         Scene* scene = Scene::create();
         level = LevelLayer::create();
@@ -48,7 +49,7 @@ protected:
         widget_test::start(scene);
     }
     void TearDown() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         PictureSource::install(nullptr);
     }
     static bool parked(const Sprite* s) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Grid.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -20,7 +21,7 @@ namespace {
 class NodeEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         Director::shared().setFrameSize(1280, 800);
         widget_test::installPictures();
         f = DesignFactors::current();
@@ -33,7 +34,7 @@ protected:
         widget_test::start(scene);
     }
     void TearDown() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         PictureSource::install(nullptr);
     }
     // Runs frames until `seconds` after the start of the test's effect.

@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "engine/core/Trace.h"
+#include "engine/runtime/Engine.h"
 #include "ui/PageScrollLayer.h"
 #include "ui/XTLayer.h"
 #include "widget_harness.h"
@@ -43,7 +44,7 @@ constexpr float kIn = 300, kOut = 700;
 class PageScrollTest : public ::testing::Test {
 protected:
     void SetUp() override { build(10, 1); }
-    void TearDown() override { Director::shared().reset(); }
+    void TearDown() override { Engine::shared().reset(); }
 
     void build(int pageCount, int startPage) {
         Director::shared().reset();

@@ -12,6 +12,7 @@
 #include "engine/actions/Instant.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Trace.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/RecordingAudioBackend.h"
 #include "ui/SoundAction.h"
@@ -35,14 +36,14 @@ protected:
         auto recording = std::make_unique<RecordingAudioBackend>();
         backend = recording.get();
         AudioEngine::shared().setBackend(std::move(recording));
-        Director::shared().reset();
+        Engine::shared().reset();
         Scene* scene = Scene::create();
         node = Node::create();
         scene->addChild(node);
         widget_test::start(scene);
     }
     void TearDown() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         kept.clear();
         AudioEngine::shared().setBackend(nullptr);
         Paths::setResourceRoot(oldRoot);

@@ -8,6 +8,8 @@
 #include "ui/XTLayer.h"
 #include "widget_harness.h"
 
+#include "engine/runtime/Engine.h"
+
 using namespace engine;
 using widget_test::advanceMs;
 using widget_test::Finger;
@@ -51,13 +53,13 @@ public:
 class XTLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::shared().reset();
+        Engine::shared().reset();
         Scene* scene = Scene::create();
         layer = Recorder::create();
         scene->addChild(layer);
         widget_test::start(scene);
     }
-    void TearDown() override { Director::shared().reset(); }
+    void TearDown() override { Engine::shared().reset(); }
 
     // Down at `from`, a move to `to` unless the finger stays, `ms` later up at `to`; then the tap judgement's wait.
     std::vector<std::string> gesture(Vec2 from, Vec2 to, int64_t ms) {

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "engine/runtime/Director.h"
-#include "engine/runtime/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/PictureSource.h"
+#include "engine/assets/PictureSource.h"
 #include "support/Frames.h"
 
 namespace widget_test {

@@ -4,6 +4,7 @@
 
 #include "ProbeApp.h"
 #include "engine/core/Trace.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
@@ -26,8 +27,8 @@ namespace {
 
 class DumpTest : public ::testing::Test {
 protected:
-    void SetUp() override { Director::shared().reset(); }
-    void TearDown() override { Director::shared().reset(); }
+    void SetUp() override { engine::Engine::shared().reset(); }
+    void TearDown() override { engine::Engine::shared().reset(); }
 
     static engine::Sprite* sprite(const char* picture, engine::Size size, engine::Vec2 position) {
         engine::Sprite* s = engine::Sprite::create(picture);

@@ -3,6 +3,7 @@
 #include "ProbeApp.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ticks.h"
+#include "engine/runtime/Engine.h"
 #include "host/headless/Runner.h"
 
 using namespace headless;
@@ -12,8 +13,8 @@ namespace {
 
 class RunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Director::shared().reset(); }
-    void TearDown() override { Director::shared().reset(); }
+    void SetUp() override { engine::Engine::shared().reset(); }
+    void TearDown() override { engine::Engine::shared().reset(); }
 
     // Starts `app` on a surface of the given pixels and plays `text`.
     void play(ProbeApp& app, const std::string& text, int width = 1024, int height = 768) {

@@ -8,6 +8,7 @@
 #include "engine/assets/Image.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Trace.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/temp_dir.h"
 #include "host/headless/Runner.h"
@@ -31,8 +32,8 @@ std::array<uint8_t, 4> pixel(const engine::Image& image, int x, int y) {
 
 class ScreenshotTest : public ::testing::Test {
 protected:
-    void SetUp() override { Director::shared().reset(); }
-    void TearDown() override { Director::shared().reset(); }
+    void SetUp() override { engine::Engine::shared().reset(); }
+    void TearDown() override { engine::Engine::shared().reset(); }
 
     // A red band across design y 250..350 from x 100 to 300 (round ends beyond).
     static void addBand(engine::Layer& layer) {

@@ -21,6 +21,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Trace.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/RenderThreadQueue.h"
 #include "host/headless/GameApp.h"
@@ -58,7 +59,7 @@ public:
     explicit GameRun(headless::HostSettings settings = {}, int width = 1024, int height = 768) {
         engine::Paths::setResourceRoot(VQ_RESOURCES_DIR);
         engine::Paths::setWritableFolder(data_.path());
-        engine::Director::shared().reset();
+        engine::Engine::shared().reset();
         resetGlobals();
         recorder = std::make_unique<engine::TraceRecorder>();
         app = std::make_unique<headless::GameApp>(settings);
@@ -67,9 +68,8 @@ public:
         height_ = height;
     }
     ~GameRun() {
-        engine::Director::shared().reset();
+        engine::Engine::shared().reset();
         engine::AudioEngine::shared().stopBackgroundMusic();
-        engine::RenderThreadQueue::shared().reset();
         runner.reset();
         app.reset();
         recorder.reset();

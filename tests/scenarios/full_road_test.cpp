@@ -130,7 +130,7 @@ TEST(FullRoad, EveryScreenOfTheRoadIsDrawnIntoAScreenshot) {
         }
         engine::DrawList list;
         engine::Director::shared().drawScene(list);
-        renderer.drawFrame(list, {1024, 768});
+        renderer.drawFrame(list, {1024, 768}, {1024, 768});
         engine::Scene* scene = engine::Director::shared().getRunningScene();
         taken.push_back({c.name, scene->getChildren().front()->className(), gl->capture()});
         EXPECT_TRUE(engine::savePng((shots / c.name).string(), taken.back().image)) << c.name;

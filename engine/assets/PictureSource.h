@@ -1,6 +1,6 @@
 // Where sprites get their pictures: a function from a file name to the
-// texture and its size. The asset layer installs the texture cache here;
-// tests may install a table of sizes instead.
+// texture and its size. The texture cache installs itself here; tests may
+// install a table of sizes instead.
 #pragma once
 
 #include <functional>
@@ -25,6 +25,10 @@ public:
     static void install(Loader loader);
     // The installed loader's picture; without one, an empty picture (size 0).
     static Picture load(const std::string& fileName);
+
+private:
+    // The engine owner's slot for the loader.
+    static Loader& installed();
 };
 
 }  // namespace engine

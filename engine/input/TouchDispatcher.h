@@ -3,14 +3,15 @@
 // equals; a handler that claims a touch gets its moves and end, and if it
 // swallows, the touch goes no further. What is left goes to the all-at-once
 // (standard) handlers. Registrations changed during a dispatch apply after
-// it. Nothing is dispatched while a scene transition runs.
+// it. Whoever owns the scenes turns dispatch off while a scene change runs
+// (the director, during a transition); nothing is dispatched then.
 #pragma once
 
 #include <cstdint>
 #include <set>
 #include <vector>
 
-#include "engine/runtime/Touch.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
@@ -37,6 +38,8 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class TouchDispatcher {
 public:
+    static TouchDispatcher& shared();
+
     // `owner` identifies the registration for removal (the layer itself).
     void addTargetedDelegate(TargetedTouchDelegate* d, int priority, bool swallows, const void* owner);
     void addStandardDelegate(StandardTouchDelegate* d, int priority, const void* owner);
@@ -47,6 +50,8 @@ public:
     void removeAll();
 
     void dispatch(TouchPhase phase, const TouchSet& touches);
+    // Off: dispatch() does nothing (registrations still change).
+    void setDispatching(bool on) { dispatching_ = on; }
     size_t handlerCount() const;
     bool isRegistered(const void* owner) const;
 
@@ -68,6 +73,7 @@ private:
     std::vector<Handler> pendingAdds_;
     std::vector<const void*> pendingRemovals_;
     bool locked_ = false;
+    bool dispatching_ = true;
     uint64_t nextOrder_ = 0;
 };
 
@@ -78,15 +84,19 @@ public:
     virtual void keyMenuClicked() {}
 };
 
-// The back key goes to every registered delegate, in registration order.
+// The back key goes to every registered delegate, in registration order;
+// nothing goes while dispatch is off.
 class KeypadDispatcher {
 public:
+    static KeypadDispatcher& shared();
+
     void addDelegate(KeypadDelegate* d);
     void removeDelegate(KeypadDelegate* d);
     void forgetDelegate(KeypadDelegate* d);
     void dispatchBack();
     void dispatchMenu();
     void removeAll();
+    void setDispatching(bool on) { dispatching_ = on; }
     bool isRegistered(const KeypadDelegate* d) const;
 
 private:
@@ -99,6 +109,7 @@ private:
     std::vector<Entry> delegates_;
     std::vector<KeypadDelegate*> pendingAdds_, pendingRemovals_;
     bool locked_ = false;
+    bool dispatching_ = true;
 };
 
 }  // namespace engine

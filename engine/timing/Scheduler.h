@@ -1,4 +1,5 @@
-// Timed callbacks of nodes: every frame, fixed interval, one-shot, repeat
+// Timed callbacks of nodes (a target is known by its address and kept alive
+// while its callback runs): every frame, fixed interval, one-shot, repeat
 // count with delay. Timers keep their remainder, so an interval of 1 s made
 // at 3.0 s fires at 4.0, 5.0, ... exactly. Callbacks run in the order they
 // were scheduled and may schedule or unschedule anything, themselves included;
@@ -10,12 +11,12 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Ticks.h"
-#include "engine/runtime/Selector.h"
+#include "engine/timing/Selector.h"
 
 namespace engine {
 
-class Node;
 
 class Scheduler {
 public:
@@ -28,13 +29,13 @@ public:
     // when delay is 0 and interval is not), then every `interval`, `repeat`
     // more times. A key still scheduled on the same target keeps its schedule
     // and its time; only its interval is replaced.
-    void schedule(Node* target, const SelectorKey& key, Callback callback, Ticks interval,
+    void schedule(Ref* target, const SelectorKey& key, Callback callback, Ticks interval,
                   unsigned repeat, Ticks delay, bool paused);
-    void unschedule(Node* target, const SelectorKey& key);
-    void unscheduleAll(Node* target);
-    bool isScheduled(const Node* target, const SelectorKey& key) const;
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
+    void unschedule(Ref* target, const SelectorKey& key);
+    void unscheduleAll(Ref* target);
+    bool isScheduled(const Ref* target, const SelectorKey& key) const;
+    void pauseTarget(Ref* target);
+    void resumeTarget(Ref* target);
 
     // Advances every unpaused timer by dt and fires those that are due.
     void update(Ticks dt);
@@ -44,7 +45,7 @@ public:
 
 private:
     struct Entry {
-        Node* target;
+        Ref* target;
         SelectorKey key;
         Callback callback;
         Ticks interval;
@@ -56,8 +57,8 @@ private:
         Ticks countFrom = 0;  // the clock when it was made or last resumed: it counts from then
         bool dead = false;
     };
-    Entry* find(const Node* target, const SelectorKey& key);
-    const Entry* find(const Node* target, const SelectorKey& key) const;
+    Entry* find(const Ref* target, const SelectorKey& key);
+    const Entry* find(const Ref* target, const SelectorKey& key) const;
     void purge();
 
     std::vector<Entry> entries_;

@@ -1,8 +1,6 @@
-#include "engine/runtime/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
-
-#include "engine/runtime/Director.h"
 
 namespace engine {
 
@@ -72,7 +70,7 @@ void TouchDispatcher::applyPending() {
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
-    if (Director::shared().isTransitionRunning() || touches.empty()) return;
+    if (!dispatching_ || touches.empty()) return;
     locked_ = true;
     Event event;
     TouchSet remaining = touches;
@@ -162,7 +160,7 @@ bool KeypadDispatcher::isRegistered(const KeypadDelegate* d) const {
 }
 
 void KeypadDispatcher::dispatch(void (KeypadDelegate::*key)()) {
-    if (Director::shared().isTransitionRunning()) return;
+    if (!dispatching_) return;
     locked_ = true;
     for (size_t i = 0; i < delegates_.size(); ++i)
         if (!delegates_[i].dead) (delegates_[i].delegate->*key)();

@@ -1,27 +1,20 @@
-#include "engine/runtime/Scheduler.h"
+#include "engine/timing/Scheduler.h"
 
 #include <algorithm>
 
-#include "engine/scene/Node.h"
-
 namespace engine {
 
-Scheduler& Scheduler::shared() {
-    static Scheduler scheduler;
-    return scheduler;
-}
-
-Scheduler::Entry* Scheduler::find(const Node* target, const SelectorKey& key) {
+Scheduler::Entry* Scheduler::find(const Ref* target, const SelectorKey& key) {
     for (Entry& e : entries_)
         if (!e.dead && e.target == target && e.key == key) return &e;
     return nullptr;
 }
 
-const Scheduler::Entry* Scheduler::find(const Node* target, const SelectorKey& key) const {
+const Scheduler::Entry* Scheduler::find(const Ref* target, const SelectorKey& key) const {
     return const_cast<Scheduler*>(this)->find(target, key);
 }
 
-void Scheduler::schedule(Node* target, const SelectorKey& key, Callback callback, Ticks interval,
+void Scheduler::schedule(Ref* target, const SelectorKey& key, Callback callback, Ticks interval,
                          unsigned repeat, Ticks delay, bool paused) {
     if (Entry* existing = find(target, key)) {
         existing->interval = interval;
@@ -31,7 +24,7 @@ void Scheduler::schedule(Node* target, const SelectorKey& key, Callback callback
     entries_.push_back(std::move(e));
 }
 
-void Scheduler::unschedule(Node* target, const SelectorKey& key) {
+void Scheduler::unschedule(Ref* target, const SelectorKey& key) {
     if (Entry* e = find(target, key)) {
         e->dead = true;
         needsPurge_ = true;
@@ -39,7 +32,7 @@ void Scheduler::unschedule(Node* target, const SelectorKey& key) {
     if (!updating_) purge();
 }
 
-void Scheduler::unscheduleAll(Node* target) {
+void Scheduler::unscheduleAll(Ref* target) {
     for (Entry& e : entries_)
         if (e.target == target && !e.dead) {
             e.dead = true;
@@ -48,16 +41,16 @@ void Scheduler::unscheduleAll(Node* target) {
     if (!updating_) purge();
 }
 
-bool Scheduler::isScheduled(const Node* target, const SelectorKey& key) const {
+bool Scheduler::isScheduled(const Ref* target, const SelectorKey& key) const {
     return find(target, key) != nullptr;
 }
 
-void Scheduler::pauseTarget(Node* target) {
+void Scheduler::pauseTarget(Ref* target) {
     for (Entry& e : entries_)
         if (e.target == target) e.paused = true;
 }
 
-void Scheduler::resumeTarget(Node* target) {
+void Scheduler::resumeTarget(Ref* target) {
     for (Entry& e : entries_)
         if (e.target == target && e.paused) {
             e.paused = false;
@@ -91,7 +84,7 @@ void Scheduler::update(Ticks dt) {
                 e.dead = true;
                 needsPurge_ = true;
             }
-            Node* target = e.target;
+            Ref* target = e.target;
             Callback callback = e.callback;  // the entry may be overwritten while it runs
             target->retain();
             callback(seconds);

@@ -1,36 +1,39 @@
 // Runs every action of every node. Actions of nodes outside the running
 // scene are paused; an action run during a frame first steps on the next.
+// A target is known by its address and kept alive while its action steps;
+// the node that runs an action starts it on itself (Node::runAction).
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Ticks.h"
+#include "engine/timing/Action.h"
 
 namespace engine {
 
-class Node;
 
 class ActionManager {
 public:
     static ActionManager& shared();
 
-    // Starts `action` on `target` at once (it captures its start values now).
-    void addAction(Action* action, Node* target, bool paused);
+    // Takes `action` on for `target`; false (logged) when it already runs. The caller
+    // then starts it on the target at once (it captures its start values then).
+    bool addAction(Action* action, Ref* target, bool paused);
     // Removes without calling stop (a freed scene's actions).
-    void removeAllActionsFromTarget(Node* target);
+    void removeAllActionsFromTarget(Ref* target);
     // Stops (calls stop) and removes.
-    void stopAllActionsFromTarget(Node* target);
+    void stopAllActionsFromTarget(Ref* target);
     void stopAction(Action* action);
-    void stopActionByTag(int tag, const Node* target);
+    void stopActionByTag(int tag, const Ref* target);
     // Removes the first action with `tag` without calling stop.
-    void removeActionByTag(int tag, const Node* target);
-    Action* getActionByTag(int tag, const Node* target) const;
-    size_t numberOfRunningActions(const Node* target) const;
+    void removeActionByTag(int tag, const Ref* target);
+    Action* getActionByTag(int tag, const Ref* target) const;
+    size_t numberOfRunningActions(const Ref* target) const;
     size_t runningCount() const;
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
+    void pauseTarget(Ref* target);
+    void resumeTarget(Ref* target);
 
     void update(Ticks dt);
     void reset();
@@ -40,14 +43,14 @@ public:
 
 private:
     struct Entry {
-        Node* target;
+        Ref* target;
         Action* action;  // retained
         bool paused;
         Ticks countFrom;  // the clock when it was added or last resumed: it runs from then
         bool dead = false;
     };
     void kill(Entry& e, bool callStop);
-    void killByTag(int tag, const Node* target, bool callStop);
+    void killByTag(int tag, const Ref* target, bool callStop);
     void purge();
 
     std::vector<Entry> entries_;

@@ -1,26 +1,20 @@
-#include "engine/actions/ActionManager.h"
+#include "engine/timing/ActionManager.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Node.h"
 
 namespace engine {
 
-ActionManager& ActionManager::shared() {
-    static ActionManager manager;
-    return manager;
-}
-
-void ActionManager::addAction(Action* action, Node* target, bool paused) {
+bool ActionManager::addAction(Action* action, Ref* target, bool paused) {
     for (const Entry& e : entries_)
         if (!e.dead && e.action == action) {
             log("action already running; the second run is ignored");
-            return;
+            return false;
         }
     action->retain();
     entries_.push_back({target, action, paused, Clock::now()});
-    action->startWithTarget(target);
+    return true;
 }
 
 void ActionManager::kill(Entry& e, bool callStop) {
@@ -30,13 +24,13 @@ void ActionManager::kill(Entry& e, bool callStop) {
     if (callStop) e.action->stop();
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
+void ActionManager::removeAllActionsFromTarget(Ref* target) {
     for (Entry& e : entries_)
         if (e.target == target) kill(e, false);
     if (!updating_) purge();
 }
 
-void ActionManager::stopAllActionsFromTarget(Node* target) {
+void ActionManager::stopAllActionsFromTarget(Ref* target) {
     // stop() may run game code that adds actions: walk by index.
     for (size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].target == target) kill(entries_[i], true);
@@ -52,11 +46,11 @@ void ActionManager::stopAction(Action* action) {
     if (!updating_) purge();
 }
 
-void ActionManager::stopActionByTag(int tag, const Node* target) { killByTag(tag, target, true); }
+void ActionManager::stopActionByTag(int tag, const Ref* target) { killByTag(tag, target, true); }
 
-void ActionManager::removeActionByTag(int tag, const Node* target) { killByTag(tag, target, false); }
+void ActionManager::removeActionByTag(int tag, const Ref* target) { killByTag(tag, target, false); }
 
-void ActionManager::killByTag(int tag, const Node* target, bool callStop) {
+void ActionManager::killByTag(int tag, const Ref* target, bool callStop) {
     for (size_t i = 0; i < entries_.size(); ++i)
         if (!entries_[i].dead && entries_[i].target == target && entries_[i].action->getTag() == tag) {
             kill(entries_[i], callStop);
@@ -65,13 +59,13 @@ void ActionManager::killByTag(int tag, const Node* target, bool callStop) {
     if (!updating_) purge();
 }
 
-Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+Action* ActionManager::getActionByTag(int tag, const Ref* target) const {
     for (const Entry& e : entries_)
         if (!e.dead && e.target == target && e.action->getTag() == tag) return e.action;
     return nullptr;
 }
 
-size_t ActionManager::numberOfRunningActions(const Node* target) const {
+size_t ActionManager::numberOfRunningActions(const Ref* target) const {
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
                                              [target](const Entry& e) { return !e.dead && e.target == target; }));
 }
@@ -80,12 +74,12 @@ size_t ActionManager::runningCount() const {
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
 }
 
-void ActionManager::pauseTarget(Node* target) {
+void ActionManager::pauseTarget(Ref* target) {
     for (Entry& e : entries_)
         if (e.target == target) e.paused = true;
 }
 
-void ActionManager::resumeTarget(Node* target) {
+void ActionManager::resumeTarget(Ref* target) {
     for (Entry& e : entries_)
         if (e.target == target && e.paused) {
             e.paused = false;
@@ -106,7 +100,7 @@ void ActionManager::update(Ticks dt) {
     for (size_t i = 0; i < count; ++i) {
         if (entries_[i].dead || entries_[i].paused) continue;
         if (dt > 0 && entries_[i].countFrom == now) continue;
-        Node* target = entries_[i].target;
+        Ref* target = entries_[i].target;
         Action* action = entries_[i].action;
         // The step may free the node (a callback removing it); keep both alive until it returns.
         target->retain();

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+// The node an action runs on. The timing layer only passes it along; the
+// actions that move, scale or fade it (actions/) live above the scene.
 class Node;
 
 class Action : public Ref {
