@@ -8,14 +8,14 @@
 
 #include <string>
 
-#include "engine/timing/ActionManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
+#include "engine/assets/PictureSource.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Layer.h"
-#include "engine/assets/PictureSource.h"
 #include "engine/scene/Sprite.h"
+#include "engine/timing/ActionManager.h"
 
 using namespace engine;
 
@@ -50,8 +50,8 @@ FiniteTimeAction* actionFor(int i) {
             return Sequence::create({move, move->reverse()});
         }
         default:
-            return Sequence::create({ScaleTo::create(0.25f, 1.2f), DelayTime::create(0.1f), ScaleTo::create(0.25f, 1.0f),
-                                     CallFunc::create([] {})});
+            return Sequence::create({ScaleTo::create(0.25f, 1.2f), DelayTime::create(0.1f),
+                                     ScaleTo::create(0.25f, 1.0f), CallFunc::create([] {})});
     }
 }
 

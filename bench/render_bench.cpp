@@ -198,9 +198,21 @@ const bool realScenesRegistered = [] {
 
 // Argument: 1 = sprites grouped by texture, 0 = interleaved. Wall time (llvmpipe
 // rasterises on threads of its own); the medians of ten repetitions are the figures.
-BENCHMARK(BM_OurRenderer)->ArgName("grouped")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Sdl2Renderer)->ArgName("grouped")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OurRenderer)
+    ->ArgName("grouped")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Sdl2Renderer)
+    ->ArgName("grouped")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -17,8 +17,14 @@ float backOut(float t) {
 float backIn(float t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); }
 float bounceOut(float t) {
     if (t < 1 / 2.75f) return 7.5625f * t * t;
-    if (t < 2 / 2.75f) { t -= 1.5f / 2.75f; return 7.5625f * t * t + 0.75f; }
-    if (t < 2.5f / 2.75f) { t -= 2.25f / 2.75f; return 7.5625f * t * t + 0.9375f; }
+    if (t < 2 / 2.75f) {
+        t -= 1.5f / 2.75f;
+        return 7.5625f * t * t + 0.75f;
+    }
+    if (t < 2.5f / 2.75f) {
+        t -= 2.25f / 2.75f;
+        return 7.5625f * t * t + 0.9375f;
+    }
     t -= 2.625f / 2.75f;
     return 7.5625f * t * t + 0.984375f;
 }
@@ -67,7 +73,9 @@ ActionEase* ActionEase::reverse() const { return create(inner_->reverse(), inver
 
 ActionEase* EaseBackOut::create(FiniteTimeAction* a) { return ActionEase::create(a, ease::backOut, ease::backIn); }
 ActionEase* EaseBackIn::create(FiniteTimeAction* a) { return ActionEase::create(a, ease::backIn, ease::backOut); }
-ActionEase* EaseBounceOut::create(FiniteTimeAction* a) { return ActionEase::create(a, ease::bounceOut, ease::bounceIn); }
+ActionEase* EaseBounceOut::create(FiniteTimeAction* a) {
+    return ActionEase::create(a, ease::bounceOut, ease::bounceIn);
+}
 ActionEase* EaseBounceIn::create(FiniteTimeAction* a) { return ActionEase::create(a, ease::bounceIn, ease::bounceOut); }
 ActionEase* EaseSineIn::create(FiniteTimeAction* a) { return ActionEase::create(a, ease::sineIn, ease::sineOut); }
 ActionEase* EaseSineOut::create(FiniteTimeAction* a) { return ActionEase::create(a, ease::sineOut, ease::sineIn); }

@@ -40,16 +40,36 @@ protected:
 };
 
 // The named eases the game builds, as plain factories.
-struct EaseBackOut { static ActionEase* create(FiniteTimeAction* a); };
-struct EaseBackIn { static ActionEase* create(FiniteTimeAction* a); };
-struct EaseBounceOut { static ActionEase* create(FiniteTimeAction* a); };
-struct EaseBounceIn { static ActionEase* create(FiniteTimeAction* a); };
-struct EaseSineIn { static ActionEase* create(FiniteTimeAction* a); };
-struct EaseSineOut { static ActionEase* create(FiniteTimeAction* a); };
-struct EaseSineInOut { static ActionEase* create(FiniteTimeAction* a); };
-struct EaseExponentialIn { static ActionEase* create(FiniteTimeAction* a); };
-struct EaseExponentialOut { static ActionEase* create(FiniteTimeAction* a); };
-struct EaseElasticOut { static ActionEase* create(FiniteTimeAction* a); };
+struct EaseBackOut {
+    static ActionEase* create(FiniteTimeAction* a);
+};
+struct EaseBackIn {
+    static ActionEase* create(FiniteTimeAction* a);
+};
+struct EaseBounceOut {
+    static ActionEase* create(FiniteTimeAction* a);
+};
+struct EaseBounceIn {
+    static ActionEase* create(FiniteTimeAction* a);
+};
+struct EaseSineIn {
+    static ActionEase* create(FiniteTimeAction* a);
+};
+struct EaseSineOut {
+    static ActionEase* create(FiniteTimeAction* a);
+};
+struct EaseSineInOut {
+    static ActionEase* create(FiniteTimeAction* a);
+};
+struct EaseExponentialIn {
+    static ActionEase* create(FiniteTimeAction* a);
+};
+struct EaseExponentialOut {
+    static ActionEase* create(FiniteTimeAction* a);
+};
+struct EaseElasticOut {
+    static ActionEase* create(FiniteTimeAction* a);
+};
 
 // t^rate, and its mirror images.
 class EaseRate : public ActionEase {
@@ -64,8 +84,16 @@ private:
     float rate_ = 2;
     Kind kind_ = Kind::In;
 };
-struct EaseIn { static EaseRate* create(FiniteTimeAction* a, float rate) { return EaseRate::create(a, rate, EaseRate::Kind::In); } };
-struct EaseOut { static EaseRate* create(FiniteTimeAction* a, float rate) { return EaseRate::create(a, rate, EaseRate::Kind::Out); } };
-struct EaseInOut { static EaseRate* create(FiniteTimeAction* a, float rate) { return EaseRate::create(a, rate, EaseRate::Kind::InOut); } };
+struct EaseIn {
+    static EaseRate* create(FiniteTimeAction* a, float rate) { return EaseRate::create(a, rate, EaseRate::Kind::In); }
+};
+struct EaseOut {
+    static EaseRate* create(FiniteTimeAction* a, float rate) { return EaseRate::create(a, rate, EaseRate::Kind::Out); }
+};
+struct EaseInOut {
+    static EaseRate* create(FiniteTimeAction* a, float rate) {
+        return EaseRate::create(a, rate, EaseRate::Kind::InOut);
+    }
+};
 
 }  // namespace engine

@@ -3,15 +3,17 @@
 
 #include <functional>
 
-#include "engine/timing/Action.h"
 #include "engine/core/Geometry.h"
+#include "engine/timing/Action.h"
 
 namespace engine {
 
 class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(std::function<void()> fn);
-    void update(float) override { if (fn_) fn_(); }
+    void update(float) override {
+        if (fn_) fn_();
+    }
     CallFunc* clone() const override { return create(fn_); }
     CallFunc* reverse() const override { return create(fn_); }
 
@@ -23,7 +25,9 @@ private:
 class CallFuncN : public ActionInstant {
 public:
     static CallFuncN* create(std::function<void(Node*)> fn);
-    void update(float) override { if (fn_) fn_(target_); }
+    void update(float) override {
+        if (fn_) fn_(target_);
+    }
     CallFuncN* clone() const override { return create(fn_); }
     CallFuncN* reverse() const override { return create(fn_); }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/timing/Action.h"
 #include "engine/core/Geometry.h"
+#include "engine/timing/Action.h"
 
 namespace engine {
 

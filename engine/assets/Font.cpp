@@ -70,10 +70,8 @@ std::vector<uint8_t> coverageOf(const FT_Bitmap& bm) {
                                                  : bm.buffer + static_cast<size_t>(bm.rows - 1 - row) * pitch;
         uint8_t* dst = out.data() + static_cast<size_t>(row) * bm.width;
         for (unsigned col = 0; col < bm.width; ++col) {
-            if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
-                dst[col] = (src[col / 8] & (0x80 >> (col % 8))) ? 255 : 0;
-            else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY)
-                dst[col] = src[col];
+            if (bm.pixel_mode == FT_PIXEL_MODE_MONO) dst[col] = (src[col / 8] & (0x80 >> (col % 8))) ? 255 : 0;
+            else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) dst[col] = src[col];
         }
     }
     return out;

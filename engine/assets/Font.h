@@ -21,8 +21,8 @@ namespace engine {
 
 struct PlacedGlyph {
     uint32_t codepoint = 0;
-    int x = 0, y = 0;           // top-left of the bitmap in the text box
-    int width = 0, height = 0;  // of the bitmap
+    int x = 0, y = 0;               // top-left of the bitmap in the text box
+    int width = 0, height = 0;      // of the bitmap
     std::vector<uint8_t> coverage;  // width x height, rows top to bottom
 };
 

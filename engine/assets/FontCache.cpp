@@ -1,7 +1,7 @@
 #include "engine/assets/FontCache.h"
 
-#include "engine/assets/Texture.h"
 #include "engine/assets/TextSource.h"
+#include "engine/assets/Texture.h"
 
 #include <algorithm>
 #include <cctype>

@@ -63,8 +63,7 @@ ParticleConfig ParticleConfig::fromPlist(const PlistValue& d) {
     c.radialAcceleration = number(d, "radialAcceleration", 0);
     c.radialAccelVariance = number(d, "radialAccelVariance", number(d, "radialAccelerationVariance", 0));
     c.tangentialAcceleration = number(d, "tangentialAcceleration", 0);
-    c.tangentialAccelVariance =
-        number(d, "tangentialAccelVariance", number(d, "tangentialAccelerationVariance", 0));
+    c.tangentialAccelVariance = number(d, "tangentialAccelVariance", number(d, "tangentialAccelerationVariance", 0));
 
     c.maxRadius = number(d, "maxRadius", 0);
     c.maxRadiusVariance = number(d, "maxRadiusVariance", 0);

@@ -1,8 +1,8 @@
 #include "engine/assets/PropertyList.h"
 
 #include <charconv>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include <pugixml.hpp>
@@ -284,8 +284,8 @@ std::optional<PlistValue> parsePropertyList(const void* data, size_t size, std::
     };
     pugi::xml_document doc;
     // Keep a string of blanks only as it is ("<string> </string>").
-    pugi::xml_parse_result parsed =
-        doc.load_buffer(data, size, pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
+    pugi::xml_parse_result parsed = doc.load_buffer(data, size, pugi::parse_default | pugi::parse_ws_pcdata_single,
+                                                    pugi::encoding_auto);
     if (!parsed) return report(std::string("XML error: ") + parsed.description());
     pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != "plist") return report("no <plist> element");

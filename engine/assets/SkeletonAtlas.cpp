@@ -73,8 +73,7 @@ public:
             }
             std::string_view key, value;
             if (splitKey(line, key, value)) {
-                bool ok = inRegion ? regionKey(key, value)
-                                   : (!atlas_.pages.empty() && pageKey(key, value));
+                bool ok = inRegion ? regionKey(key, value) : (!atlas_.pages.empty() && pageKey(key, value));
                 if (!ok) return fail(lineNo, line);
             } else if (expectPage) {
                 atlas_.pages.push_back({std::string(line), 0, 0, {}, {}, {}, {}, false});
@@ -125,12 +124,21 @@ private:
         auto quad = [&](int& a, int& b, int& c, int& d) {
             auto v = ints(value, 4);
             if (!v) return false;
-            a = (*v)[0]; b = (*v)[1]; c = (*v)[2]; d = (*v)[3];
+            a = (*v)[0];
+            b = (*v)[1];
+            c = (*v)[2];
+            d = (*v)[3];
             return true;
         };
         if (key == "rotate") {
-            if (value == "true") { r.degrees = 90; return true; }
-            if (value == "false") { r.degrees = 0; return true; }
+            if (value == "true") {
+                r.degrees = 90;
+                return true;
+            }
+            if (value == "false") {
+                r.degrees = 0;
+                return true;
+            }
             auto v = ints(value, 1);
             if (!v || (*v)[0] % 90 != 0) return false;
             r.degrees = (((*v)[0] % 360) + 360) % 360;
@@ -173,11 +181,11 @@ private:
 
     Atlas fail(size_t lineNo, std::string_view what) {
         if (lineNo > 0)
-            log("atlas %.*s: line %zu not understood: %.*s", static_cast<int>(source_.size()), source_.data(),
-                lineNo, static_cast<int>(what.size()), what.data());
-        else
-            log("atlas %.*s: %.*s", static_cast<int>(source_.size()), source_.data(),
+            log("atlas %.*s: line %zu not understood: %.*s", static_cast<int>(source_.size()), source_.data(), lineNo,
                 static_cast<int>(what.size()), what.data());
+        else
+            log("atlas %.*s: %.*s", static_cast<int>(source_.size()), source_.data(), static_cast<int>(what.size()),
+                what.data());
         return {};
     }
 
@@ -198,8 +206,6 @@ int Atlas::findRegionIndex(std::string_view name) const {
     return -1;
 }
 
-Atlas parseAtlas(std::string_view text, std::string_view sourceName) {
-    return Parser(sourceName).parse(text);
-}
+Atlas parseAtlas(std::string_view text, std::string_view sourceName) { return Parser(sourceName).parse(text); }
 
 }  // namespace engine

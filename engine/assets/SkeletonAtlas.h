@@ -22,12 +22,12 @@ struct AtlasPage {
 
 struct AtlasRegion {
     std::string name;
-    int page = 0;                       // index into Atlas::pages
-    int x = 0, y = 0;                   // top-left of the region on the page, in pixels
-    int width = 0, height = 0;          // the packed picture, unrotated
+    int page = 0;                               // index into Atlas::pages
+    int x = 0, y = 0;                           // top-left of the region on the page, in pixels
+    int width = 0, height = 0;                  // the packed picture, unrotated
     int originalWidth = 0, originalHeight = 0;  // before blank borders were stripped
-    int offsetX = 0, offsetY = 0;       // of the packed picture inside the original, from bottom-left
-    int degrees = 0;                    // counter-clockwise turn on the page: 0, 90, 180 or 270
+    int offsetX = 0, offsetY = 0;               // of the packed picture inside the original, from bottom-left
+    int degrees = 0;                            // counter-clockwise turn on the page: 0, 90, 180 or 270
     int index = -1;
     // Page coordinates of the footprint, 0..1, v from the top of the page.
     float u = 0, v = 0, u2 = 0, v2 = 0;

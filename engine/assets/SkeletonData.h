@@ -20,7 +20,7 @@ struct SkeletonColor {
 
 struct BoneData {
     std::string name;
-    int parent = -1;  // index of an earlier bone, -1 for a root
+    int parent = -1;                                                       // index of an earlier bone, -1 for a root
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, length = 0;  // rotation: degrees, counter-clockwise
 };
 

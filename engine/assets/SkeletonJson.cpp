@@ -57,9 +57,10 @@ SkeletonColor parseColor(const std::string& hex) {
         int v = 0;
         for (size_t k = 0; k < 2; ++k) {
             char ch = hex[i * 2 + k];
-            int d = ch >= '0' && ch <= '9' ? ch - '0'
+            int d = ch >= '0' && ch <= '9'   ? ch - '0'
                     : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                    : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+                    : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                             : -1;
             if (d < 0) throw Malformed("colour \"" + hex + "\" is not RRGGBBAA");
             v = v * 16 + d;
         }
@@ -220,8 +221,8 @@ private:
                 requireObject(timelines, "bone timelines of \"" + boneName + "\"");
                 int bone = out.findBone(boneName);
                 if (bone < 0) {
-                    log("skeleton %s: animation \"%s\" names an unknown bone \"%s\"", source_.c_str(),
-                        name.c_str(), boneName.c_str());
+                    log("skeleton %s: animation \"%s\" names an unknown bone \"%s\"", source_.c_str(), name.c_str(),
+                        boneName.c_str());
                     continue;
                 }
                 for (auto& [kind, keys] : timelines.items()) readBoneTimeline(bone, kind, keys, anim);
@@ -232,8 +233,8 @@ private:
                 requireObject(timelines, "slot timelines of \"" + slotName + "\"");
                 int slot = out.findSlot(slotName);
                 if (slot < 0) {
-                    log("skeleton %s: animation \"%s\" names an unknown slot \"%s\"", source_.c_str(),
-                        name.c_str(), slotName.c_str());
+                    log("skeleton %s: animation \"%s\" names an unknown slot \"%s\"", source_.c_str(), name.c_str(),
+                        slotName.c_str());
                     continue;
                 }
                 readSlotTimelines(slot, timelines, anim);
@@ -283,8 +284,8 @@ private:
             } else if (kind == "color" || kind == "rgba") {
                 for (const Json& k : keysOf(keys, kind)) {
                     std::string c = text(k, "color", "");
-                    tl.colors.push_back({number(k, "time", 0), c.empty() ? SkeletonColor{} : parseColor(c),
-                                         isStepped(k)});
+                    tl.colors.push_back(
+                        {number(k, "time", 0), c.empty() ? SkeletonColor{} : parseColor(c), isStepped(k)});
                 }
             }
         }

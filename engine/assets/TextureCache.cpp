@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/assets/PictureSource.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
-#include "engine/assets/PictureSource.h"
 
 namespace engine {
 namespace {

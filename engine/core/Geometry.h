@@ -41,8 +41,8 @@ struct Rect {
         return !empty() && p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
     constexpr bool intersectsRect(const Rect& o) const {
-        return !empty() && !o.empty() && minX() <= o.maxX() && o.minX() <= maxX() &&
-               minY() <= o.maxY() && o.minY() <= maxY();
+        return !empty() && !o.empty() && minX() <= o.maxX() && o.minX() <= maxX() && minY() <= o.maxY() &&
+               o.minY() <= maxY();
     }
     constexpr bool operator==(const Rect&) const = default;
 };
@@ -69,9 +69,8 @@ struct AffineTransform {
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this applied after `first`.
     constexpr AffineTransform after(const AffineTransform& first) const {
-        return {a * first.a + c * first.b, b * first.a + d * first.b,
-                a * first.c + c * first.d, b * first.c + d * first.d,
-                a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
+        return {a * first.a + c * first.b, b * first.a + d * first.b,        a * first.c + c * first.d,
+                b * first.c + d * first.d, a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
     }
     constexpr float determinant() const { return a * d - b * c; }
     // A singular transform (a scale of 0) has no inverse; callers get false and must not hit-test.
@@ -84,12 +83,14 @@ struct AffineTransform {
     }
     // The axis-aligned box around a transformed rectangle.
     Rect applyToRect(const Rect& r) const {
-        Vec2 p[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}),
-                     apply({r.minX(), r.maxY()}), apply({r.maxX(), r.maxY()})};
+        Vec2 p[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),
+                     apply({r.maxX(), r.maxY()})};
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
         for (const Vec2& q : p) {
-            x0 = std::fmin(x0, q.x); x1 = std::fmax(x1, q.x);
-            y0 = std::fmin(y0, q.y); y1 = std::fmax(y1, q.y);
+            x0 = std::fmin(x0, q.x);
+            x1 = std::fmax(x1, q.x);
+            y0 = std::fmin(y0, q.y);
+            y1 = std::fmax(y1, q.y);
         }
         return {x0, y0, x1 - x0, y1 - y0};
     }

@@ -11,10 +11,22 @@ namespace engine {
 
 class Paths {
 public:
-    static void setResourceRoot(const std::string& dir) { std::lock_guard l(state().mutex); state().resourceRoot = dir; }
-    static void setWritableFolder(const std::string& dir) { std::lock_guard l(state().mutex); state().writable = dir; }
-    static std::string resourceRoot() { std::lock_guard l(state().mutex); return state().resourceRoot; }
-    static std::string writableFolder() { std::lock_guard l(state().mutex); return state().writable; }
+    static void setResourceRoot(const std::string& dir) {
+        std::lock_guard l(state().mutex);
+        state().resourceRoot = dir;
+    }
+    static void setWritableFolder(const std::string& dir) {
+        std::lock_guard l(state().mutex);
+        state().writable = dir;
+    }
+    static std::string resourceRoot() {
+        std::lock_guard l(state().mutex);
+        return state().resourceRoot;
+    }
+    static std::string writableFolder() {
+        std::lock_guard l(state().mutex);
+        return state().writable;
+    }
 
     struct State {
         std::mutex mutex;

@@ -5,7 +5,10 @@ namespace engine {
 uint32_t RandomSource::next() {
     if (head_ < queue_.size()) {
         uint32_t v = queue_[head_++];
-        if (head_ == queue_.size()) { queue_.clear(); head_ = 0; }
+        if (head_ == queue_.size()) {
+            queue_.clear();
+            head_ = 0;
+        }
         return v;
     }
     // splitmix64: small, fast, identical on every platform.

@@ -57,8 +57,7 @@ T* createWithInit(Args&&... args) {
 
 // The same with a named init: createWithInit<Sprite>(&Sprite::initWithFile, name).
 template <class T, class Init, class... Args>
-    requires std::is_member_function_pointer_v<Init>
-T* createWithInit(Init init, Args&&... args) {
+requires std::is_member_function_pointer_v<Init> T* createWithInit(Init init, Args&&... args) {
     T* object = new T();
     if ((object->*init)(std::forward<Args>(args)...)) {
         object->autorelease();
@@ -74,11 +73,18 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT: implicit by design
+    RefPtr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }  // NOLINT: implicit by design
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    RefPtr& operator=(RefPtr o) { std::swap(p_, o.p_); return *this; }
-    ~RefPtr() { if (p_) p_->release(); }
+    RefPtr& operator=(RefPtr o) {
+        std::swap(p_, o.p_);
+        return *this;
+    }
+    ~RefPtr() {
+        if (p_) p_->release();
+    }
     T* get() const { return p_; }
     T* operator->() const { return p_; }
     T& operator*() const { return *p_; }

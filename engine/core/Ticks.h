@@ -12,9 +12,7 @@ using Ticks = int64_t;
 inline constexpr Ticks kTicksPerSecond = 60000;  // a 1/60 s frame is exactly 1000 ticks
 inline constexpr Ticks kTicksPerFrame = kTicksPerSecond / 60;
 
-inline Ticks ticksFromSeconds(double seconds) {
-    return static_cast<Ticks>(std::llround(seconds * kTicksPerSecond));
-}
+inline Ticks ticksFromSeconds(double seconds) { return static_cast<Ticks>(std::llround(seconds * kTicksPerSecond)); }
 inline constexpr double secondsFromTicks(Ticks t) { return static_cast<double>(t) / kTicksPerSecond; }
 
 // The virtual monotonic clock every time reading in the library comes from

@@ -156,7 +156,8 @@ void KeypadDispatcher::removeAll() {
 }
 
 bool KeypadDispatcher::isRegistered(const KeypadDelegate* d) const {
-    return std::any_of(delegates_.begin(), delegates_.end(), [d](const Entry& e) { return e.delegate == d && !e.dead; });
+    return std::any_of(delegates_.begin(), delegates_.end(),
+                       [d](const Entry& e) { return e.delegate == d && !e.dead; });
 }
 
 void KeypadDispatcher::dispatch(void (KeypadDelegate::*key)()) {

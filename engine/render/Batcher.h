@@ -22,7 +22,7 @@ struct RenderVertex {
 struct Batch {
     const Texture* texture = nullptr;  // null: the white texture
     BlendFunc blend;
-    uint32_t first = 0, count = 0;     // vertices
+    uint32_t first = 0, count = 0;  // vertices
 };
 
 struct BatchedFrame {

@@ -39,8 +39,7 @@ void planDrawCalls(BatchedFrame& frame, const TextureLookup& lookUp, std::vector
         DrawCall* last = calls.empty() ? nullptr : &calls.back();
         if (last && last->texture == place.name && last->blend == run.blend && last->blending == blending)
             last->count += run.count;
-        else
-            calls.push_back({place.name, run.blend, blending, run.first, run.count});
+        else calls.push_back({place.name, run.blend, blending, run.first, run.count});
     }
 }
 

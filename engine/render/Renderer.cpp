@@ -15,7 +15,9 @@ Renderer*& activeRenderer() {
     return renderer;
 }
 
-bool isBlendFactor(uint32_t f) { return f == GL_ZERO || f == GL_ONE || (f >= GL_SRC_COLOR && f <= GL_SRC_ALPHA_SATURATE); }
+bool isBlendFactor(uint32_t f) {
+    return f == GL_ZERO || f == GL_ONE || (f >= GL_SRC_COLOR && f <= GL_SRC_ALPHA_SATURATE);
+}
 
 // Factors GL would refuse (a particle file can say anything) draw with normal alpha blending.
 BlendFunc checkedBlend(BlendFunc b) {
@@ -62,9 +64,7 @@ void Renderer::invalidate() {
     ready_ = failed_ = false;
 }
 
-void Renderer::drawFrame(const DrawList& list, Size framePixels, Size design) {
-    draw(list, framePixels, design, true);
-}
+void Renderer::drawFrame(const DrawList& list, Size framePixels, Size design) { draw(list, framePixels, design, true); }
 
 void Renderer::drawInto(const DrawList& list, Size viewport, Size design) { draw(list, viewport, design, false); }
 

@@ -42,7 +42,8 @@ std::optional<PagePlace> TexturePages::allocate(int width, int height, GlStateCa
 }
 
 void TexturePages::release(const PagePlace& place) {
-    if (place.page < static_cast<int>(pages_.size())) pages_[static_cast<size_t>(place.page)].packer.release(place.rect);
+    if (place.page < static_cast<int>(pages_.size()))
+        pages_[static_cast<size_t>(place.page)].packer.release(place.rect);
 }
 
 void TexturePages::upload(const PagePlace& place, const Texture& texture, GlStateCache& state) {

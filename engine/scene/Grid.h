@@ -32,7 +32,9 @@ public:
     void flatten();
 
 private:
-    size_t index(int i, int j) const { return static_cast<size_t>(j) * static_cast<size_t>(cols_ + 1) + static_cast<size_t>(i); }
+    size_t index(int i, int j) const {
+        return static_cast<size_t>(j) * static_cast<size_t>(cols_ + 1) + static_cast<size_t>(i);
+    }
 
     int cols_ = 0, rows_ = 0;
     std::vector<GridOffset> offsets_;

@@ -23,9 +23,7 @@ bool Layer::init() {
     return true;
 }
 
-void Layer::registerWithTouchDispatcher() {
-    TouchDispatcher::shared().addStandardDelegate(this, 0, this);
-}
+void Layer::registerWithTouchDispatcher() { TouchDispatcher::shared().addStandardDelegate(this, 0, this); }
 
 void Layer::setTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled) return;

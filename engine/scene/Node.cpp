@@ -188,8 +188,8 @@ void Node::removeActionByTag(int tag) { ActionManager::shared().removeActionByTa
 Action* Node::getActionByTag(int tag) const { return ActionManager::shared().getActionByTag(tag, this); }
 size_t Node::numberOfRunningActions() const { return ActionManager::shared().numberOfRunningActions(this); }
 
-void Node::scheduleCallback(const SelectorKey& key, Scheduler::Callback callback, float interval,
-                            unsigned repeat, float delay) {
+void Node::scheduleCallback(const SelectorKey& key, Scheduler::Callback callback, float interval, unsigned repeat,
+                            float delay) {
     Scheduler::shared().schedule(this, key, std::move(callback), ticksFromSeconds(interval), repeat,
                                  ticksFromSeconds(delay), !running_);
 }
@@ -225,7 +225,8 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
 std::string Node::className() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     if (name.rfind("engine::", 0) == 0) name.erase(0, 8);
     return name;

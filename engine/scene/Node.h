@@ -16,9 +16,9 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/DrawList.h"
 #include "engine/timing/Scheduler.h"
 #include "engine/timing/Selector.h"
-#include "engine/scene/DrawList.h"
 
 namespace engine {
 
@@ -36,31 +36,59 @@ public:
     virtual bool init() { return true; }
 
     // Transform.
-    void setPosition(Vec2 p) { position_ = p; transformDirty_ = true; }
+    void setPosition(Vec2 p) {
+        position_ = p;
+        transformDirty_ = true;
+    }
     void setPosition(float x, float y) { setPosition({x, y}); }
     void setPositionX(float x) { setPosition({x, position_.y}); }
     void setPositionY(float y) { setPosition({position_.x, y}); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setAnchorPoint(Vec2 a) { anchor_ = a; transformDirty_ = true; }
+    void setAnchorPoint(Vec2 a) {
+        anchor_ = a;
+        transformDirty_ = true;
+    }
     Vec2 getAnchorPoint() const { return anchor_; }
     // The anchor in points (anchor x content size).
     Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
     // When set, the anchor pivots rotation and scale but does not move the node (layers, scenes).
-    void ignoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; transformDirty_ = true; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; transformDirty_ = true; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; transformDirty_ = true; }
-    void setScaleX(float s) { scaleX_ = s; transformDirty_ = true; }
-    void setScaleY(float s) { scaleY_ = s; transformDirty_ = true; }
+    void ignoreAnchorPointForPosition(bool ignore) {
+        ignoreAnchor_ = ignore;
+        transformDirty_ = true;
+    }
+    void setScale(float s) {
+        scaleX_ = scaleY_ = s;
+        transformDirty_ = true;
+    }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        transformDirty_ = true;
+    }
+    void setScaleX(float s) {
+        scaleX_ = s;
+        transformDirty_ = true;
+    }
+    void setScaleY(float s) {
+        scaleY_ = s;
+        transformDirty_ = true;
+    }
     // The x scale (the one scale of a uniformly scaled node).
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // Degrees, clockwise.
-    void setRotation(float degrees) { rotation_ = degrees; transformDirty_ = true; }
+    void setRotation(float degrees) {
+        rotation_ = degrees;
+        transformDirty_ = true;
+    }
     float getRotation() const { return rotation_; }
-    void setContentSize(Size s) { size_ = s; transformDirty_ = true; }
+    void setContentSize(Size s) {
+        size_ = s;
+        transformDirty_ = true;
+    }
     Size getContentSize() const { return size_; }
 
     // Appearance.
@@ -126,8 +154,8 @@ public:
 
     // Schedules. `method` is a member of this node's class taking the frame's seconds.
     template <class T>
-    void schedule(void (T::*method)(float), float interval = 0,
-                  unsigned repeat = Scheduler::kRepeatForever, float delay = 0) {
+    void schedule(void (T::*method)(float), float interval = 0, unsigned repeat = Scheduler::kRepeatForever,
+                  float delay = 0) {
         scheduleCallback(SelectorKey::of(method), bindMethod(method), interval, repeat, delay);
     }
     template <class T>
@@ -166,8 +194,8 @@ public:
     static int64_t liveCount();
 
 protected:
-    void scheduleCallback(const SelectorKey& key, Scheduler::Callback callback, float interval,
-                          unsigned repeat, float delay);
+    void scheduleCallback(const SelectorKey& key, Scheduler::Callback callback, float interval, unsigned repeat,
+                          float delay);
     template <class T>
     Scheduler::Callback bindMethod(void (T::*method)(float)) {
         T* self = static_cast<T*>(this);

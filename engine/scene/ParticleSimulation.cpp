@@ -92,8 +92,8 @@ void ParticleSimulation::emit() {
 
     p.color = spread(c.startColor, c.startColorVariance, *random_);
     ParticleColor end = spread(c.finishColor, c.finishColorVariance, *random_);
-    p.deltaColor = {(end.r - p.color.r) * perSecond, (end.g - p.color.g) * perSecond,
-                    (end.b - p.color.b) * perSecond, (end.a - p.color.a) * perSecond};
+    p.deltaColor = {(end.r - p.color.r) * perSecond, (end.g - p.color.g) * perSecond, (end.b - p.color.b) * perSecond,
+                    (end.a - p.color.a) * perSecond};
 
     p.size = std::max(0.0f, c.startSize + c.startSizeVariance * random_->nextSigned());
     if (c.finishSize != ParticleConfig::kSizeSameAsStart) {
@@ -118,7 +118,8 @@ void ParticleSimulation::emit() {
             p.deltaRadius = (endRadius - p.radius) * perSecond;
         }
         p.angle = angle;
-        p.degreesPerSecond = (c.rotatePerSecond + c.rotatePerSecondVariance * random_->nextSigned()) * kRadiansPerDegree;
+        p.degreesPerSecond = (c.rotatePerSecond + c.rotatePerSecondVariance * random_->nextSigned()) *
+                             kRadiansPerDegree;
     }
     particles_.push_back(p);
 }

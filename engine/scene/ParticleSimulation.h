@@ -19,8 +19,8 @@
 namespace engine {
 
 struct Particle {
-    Vec2 position;       // from the emitter position at its emission
-    Vec2 startPosition;  // the emitter position at its emission
+    Vec2 position;                    // from the emitter position at its emission
+    Vec2 startPosition;               // the emitter position at its emission
     ParticleColor color, deltaColor;  // delta: per second
     float size = 0, deltaSize = 0;
     float rotation = 0, deltaRotation = 0;  // degrees
@@ -66,9 +66,9 @@ private:
     Vec2 emitterPosition_;
     bool active_ = true;
     Ticks elapsed_ = 0;
-    Ticks lifeTicks_ = 0;      // the lifespan on the clock: the emission period times maxParticles
+    Ticks lifeTicks_ = 0;  // the lifespan on the clock: the emission period times maxParticles
     Ticks durationTicks_ = -1;
-    int64_t emitOwed_ = 0;     // emission due, in particle-ticks (one particle per lifeTicks_)
+    int64_t emitOwed_ = 0;  // emission due, in particle-ticks (one particle per lifeTicks_)
 };
 
 }  // namespace engine

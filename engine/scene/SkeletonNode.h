@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PictureSource.h"
 #include "engine/scene/AnimationState.h"
 #include "engine/scene/Node.h"
-#include "engine/assets/PictureSource.h"
 #include "engine/scene/SkeletonPose.h"
 
 namespace engine {

@@ -10,8 +10,7 @@ namespace {
 // Index of the last key at or before t; -1 when t comes before every key.
 template <class Key>
 int keyAt(const std::vector<Key>& keys, double t) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), t,
-                               [](double time, const Key& k) { return time < k.time; });
+    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](double time, const Key& k) { return time < k.time; });
     return static_cast<int>(it - keys.begin()) - 1;
 }
 
@@ -44,16 +43,13 @@ void applyBone(const BoneTimeline& tl, const BoneData& setup, SkeletonBone& bone
         if (f > 0) {
             const TimelineKey& n = tl.keys[static_cast<size_t>(i) + 1];
             float da = n.a - k.a;
-            if (tl.kind == BoneTimeline::Kind::Rotate && tl.shortestRotation)
-                da = std::remainder(da, 360.0f);
+            if (tl.kind == BoneTimeline::Kind::Rotate && tl.shortestRotation) da = std::remainder(da, 360.0f);
             a += da * f;
             b += (n.b - k.b) * f;
         }
     }
     switch (tl.kind) {
-        case BoneTimeline::Kind::Rotate:
-            bone.rotation = setup.rotation + a;
-            break;
+        case BoneTimeline::Kind::Rotate: bone.rotation = setup.rotation + a; break;
         case BoneTimeline::Kind::Translate:
             bone.x = setup.x + a;
             bone.y = setup.y + b;

@@ -44,7 +44,10 @@ class SkeletonPose {
 public:
     explicit SkeletonPose(std::shared_ptr<const SkeletonData> data);
 
-    void setToSetupPose() { setBonesToSetupPose(); setSlotsToSetupPose(); }
+    void setToSetupPose() {
+        setBonesToSetupPose();
+        setSlotsToSetupPose();
+    }
     void setBonesToSetupPose();
     void setSlotsToSetupPose();
 

@@ -46,7 +46,8 @@ void Sprite::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     // Through a grid: one quad per cell, between the displaced vertices.
     const int cols = grid_->cols(), rows = grid_->rows();
     auto vertex = [&](int i, int j) {
-        float fx = static_cast<float>(i) / static_cast<float>(cols), fy = static_cast<float>(j) / static_cast<float>(rows);
+        float fx = static_cast<float>(i) / static_cast<float>(cols),
+              fy = static_cast<float>(j) / static_cast<float>(rows);
         const GridOffset& o = grid_->offset(i, j);
         Vec2 local{fx * size_.width + o.x, fy * size_.height + o.y};
         return QuadVertex{nodeToWorld.apply(local), {u0 + (u1 - u0) * fx, v0 + (v1 - v0) * fy}};

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/scene/Node.h"
 #include "engine/assets/PictureSource.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

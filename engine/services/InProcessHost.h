@@ -38,8 +38,8 @@ public:
                     const std::optional<std::string>& arg = std::nullopt) override;
     std::optional<std::string> callStaticString(const std::string& classPath, const std::string& method,
                                                 const std::string& signature) override;
-    bool callStaticWithArguments(const std::string& classPath, const std::string& method,
-                                 const std::string& signature, const HostArguments& args) override;
+    bool callStaticWithArguments(const std::string& classPath, const std::string& method, const std::string& signature,
+                                 const HostArguments& args) override;
     bool callOnInstance(const std::string& classPath, const std::string& getter, const std::string& getterSignature,
                         const std::string& method, const std::string& signature) override;
 

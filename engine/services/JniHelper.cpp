@@ -19,8 +19,8 @@ struct AttachedThread {
 };
 thread_local AttachedThread attachedThread;
 
-bool lookUp(JniMethodInfo& info, const std::string& classPath, const std::string& method,
-            const std::string& signature, bool isStatic) {
+bool lookUp(JniMethodInfo& info, const std::string& classPath, const std::string& method, const std::string& signature,
+            bool isStatic) {
     info = JniMethodInfo{};
     JNIEnv* env = JniHelper::env();
     if (!env) return false;

@@ -6,7 +6,8 @@
 // prints nothing: the caller decides whether a missing method is worth a line).
 //
 //   JniMethodInfo m;
-//   if (JniHelper::getStaticMethodInfo(m, "org/example/app/GameActivity", "hideMore", "()Lorg/example/app/GameActivity;")) {
+//   if (JniHelper::getStaticMethodInfo(m, "org/example/app/GameActivity", "hideMore",
+//   "()Lorg/example/app/GameActivity;")) {
 //       jobject r = m.env->CallStaticObjectMethod(m.classID, m.methodID);
 //       JniHelper::clearPendingException(m.env, "hideMore");
 //       m.env->DeleteLocalRef(r);

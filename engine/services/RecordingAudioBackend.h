@@ -41,8 +41,8 @@ private:
     struct Effect {
         std::string file;
         bool loop;
-        Ticks played = 0;          // time played before the current run
-        Ticks runningSince = 0;    // start of the current run (when not paused)
+        Ticks played = 0;        // time played before the current run
+        Ticks runningSince = 0;  // start of the current run (when not paused)
     };
     Ticks playedSoFar(const Effect& e) const;
     bool isPlaying(const Effect& e) const;

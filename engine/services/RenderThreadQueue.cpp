@@ -18,10 +18,8 @@ void RenderThreadQueue::post(Work work) {
 }
 
 void RenderThreadQueue::runOrPost(Work work) {
-    if (isRenderingThread())
-        work();
-    else
-        post(std::move(work));
+    if (isRenderingThread()) work();
+    else post(std::move(work));
 }
 
 size_t RenderThreadQueue::runPending() {

@@ -53,8 +53,7 @@ void UserDefault::loadLocked() {
     const std::string kept = path_ + ".corrupt";
     if (std::rename(path_.c_str(), kept.c_str()) == 0)
         log("user-default store: %s is corrupt; kept as %s, starting from defaults", path_.c_str(), kept.c_str());
-    else
-        log("user-default store: %s is corrupt and could not be kept aside; starting from defaults", path_.c_str());
+    else log("user-default store: %s is corrupt and could not be kept aside; starting from defaults", path_.c_str());
 }
 
 std::string UserDefault::rawValue(const std::string& key, bool& found) const {

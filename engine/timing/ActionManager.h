@@ -13,7 +13,6 @@
 
 namespace engine {
 
-
 class ActionManager {
 public:
     static ActionManager& shared();

@@ -14,8 +14,8 @@ const Scheduler::Entry* Scheduler::find(const Ref* target, const SelectorKey& ke
     return const_cast<Scheduler*>(this)->find(target, key);
 }
 
-void Scheduler::schedule(Ref* target, const SelectorKey& key, Callback callback, Ticks interval,
-                         unsigned repeat, Ticks delay, bool paused) {
+void Scheduler::schedule(Ref* target, const SelectorKey& key, Callback callback, Ticks interval, unsigned repeat,
+                         Ticks delay, bool paused) {
     if (Entry* existing = find(target, key)) {
         existing->interval = interval;
         return;
@@ -41,9 +41,7 @@ void Scheduler::unscheduleAll(Ref* target) {
     if (!updating_) purge();
 }
 
-bool Scheduler::isScheduled(const Ref* target, const SelectorKey& key) const {
-    return find(target, key) != nullptr;
-}
+bool Scheduler::isScheduled(const Ref* target, const SelectorKey& key) const { return find(target, key) != nullptr; }
 
 void Scheduler::pauseTarget(Ref* target) {
     for (Entry& e : entries_)

@@ -17,7 +17,6 @@
 
 namespace engine {
 
-
 class Scheduler {
 public:
     static constexpr unsigned kRepeatForever = UINT_MAX - 1;
@@ -29,8 +28,8 @@ public:
     // when delay is 0 and interval is not), then every `interval`, `repeat`
     // more times. A key still scheduled on the same target keeps its schedule
     // and its time; only its interval is replaced.
-    void schedule(Ref* target, const SelectorKey& key, Callback callback, Ticks interval,
-                  unsigned repeat, Ticks delay, bool paused);
+    void schedule(Ref* target, const SelectorKey& key, Callback callback, Ticks interval, unsigned repeat, Ticks delay,
+                  bool paused);
     void unschedule(Ref* target, const SelectorKey& key);
     void unscheduleAll(Ref* target);
     bool isScheduled(const Ref* target, const SelectorKey& key) const;
@@ -49,7 +48,7 @@ private:
         SelectorKey key;
         Callback callback;
         Ticks interval;
-        unsigned repeat;       // firings left after the next one; kRepeatForever never runs out
+        unsigned repeat;  // firings left after the next one; kRepeatForever never runs out
         Ticks delay;
         Ticks elapsed = 0;
         bool waitingDelay;

@@ -25,6 +25,4 @@ void publishBannerRoom(int n) {
 
 bool takeBannerRoomFlag() { return IsScaleWithAnimation.exchange(false, std::memory_order_acquire); }
 
-float bannerRoomTargetScale() {
-    return ScaleingRatio - (1.0f - ScalePixels.load(std::memory_order_relaxed) / 100.0f);
-}
+float bannerRoomTargetScale() { return ScaleingRatio - (1.0f - ScalePixels.load(std::memory_order_relaxed) / 100.0f); }

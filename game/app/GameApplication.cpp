@@ -1,8 +1,8 @@
 #include "app/GameApplication.h"
 
 #include "app/BuildSettings.h"
-#include "app/GoogleAnalytics.h"
 #include "app/Globals.h"
+#include "app/GoogleAnalytics.h"
 #include "app/StoredSettings.h"
 #include "app/demoClass.h"
 #include "engine/runtime/Director.h"

@@ -27,7 +27,9 @@ void callWithString(const char* method, const std::string& text) {
 
 }  // namespace
 
-void GoogleAnalytics::setTrackerWithTrackingId(const std::string& id) { callWithString("setTrackerWithTrackingId", id); }
+void GoogleAnalytics::setTrackerWithTrackingId(const std::string& id) {
+    callWithString("setTrackerWithTrackingId", id);
+}
 
 void GoogleAnalytics::sendScreen(const std::string& name) {
     engine::androidLog(engine::LogPriority::Debug, kTag, "called");

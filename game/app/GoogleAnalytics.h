@@ -15,8 +15,7 @@ public:
     // Reports a screen by name; logs "called" first on every call.
     static void sendScreen(const std::string& name);
     // The three strings, then the value ("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V").
-    static void sendEvent(const std::string& category, const std::string& action, const std::string& label,
-                          int value);
+    static void sendEvent(const std::string& category, const std::string& action, const std::string& label, int value);
     static void setTrackUncaughtExceptions(bool on);
     static void setDispatchInterval(int seconds);
     static void setCustomDimension(int index, const std::string& value);

@@ -16,8 +16,8 @@ struct DeviceLanguageId {
 };
 
 constexpr DeviceLanguageId kDeviceLanguageIds[] = {
-    {54, kLanguageChinese}, {19, kLanguageFrench},   {10, kLanguageGerman}, {15, kLanguageSpanish},
-    {41, kLanguageRussian}, {29, kLanguageKorean},   {26, kLanguageJapanese}, {34, kLanguageDutch},
+    {54, kLanguageChinese}, {19, kLanguageFrench}, {10, kLanguageGerman},   {15, kLanguageSpanish},
+    {41, kLanguageRussian}, {29, kLanguageKorean}, {26, kLanguageJapanese}, {34, kLanguageDutch},
     {2, kLanguageArabic},   {21, kLanguageHindi},
 };
 

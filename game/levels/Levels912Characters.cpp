@@ -53,7 +53,8 @@ const CycleStep* advanceCycle(CharacterPair& pair, std::span<const CycleStep> st
 const SadChoice& playOneOf(const CharacterPair& pair, std::span<const SadChoice> choices, const char* loop) {
     const SadChoice& choice = choices[arc4random() % choices.size()];
     play(choice.sound);
-    if (choice.oneShot) pair.queueEach(choice.oneShot, choice.rightOneShot ? choice.rightOneShot : choice.oneShot, false);
+    if (choice.oneShot)
+        pair.queueEach(choice.oneShot, choice.rightOneShot ? choice.rightOneShot : choice.oneShot, false);
     pair.queue(loop, true);
     return choice;
 }

@@ -22,8 +22,8 @@ enum class ClearOrder { RightFirst, LeftFirst };
 struct CharacterPair {
     engine::SkeletonNode* left = nullptr;
     engine::SkeletonNode* right = nullptr;
-    int sadFlag = 0;          // 1 while the character is sad
-    int expressionStep = 1;   // the next step of its idle cycle
+    int sadFlag = 0;         // 1 while the character is sad
+    int expressionStep = 1;  // the next step of its idle cycle
 
     // Both copies, left first: replace what track 0 plays / queue behind it with no delay.
     void set(const char* animation, bool loop) const;

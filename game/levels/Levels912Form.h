@@ -32,18 +32,18 @@ struct Levels912Values {
     float countdownStart;          // seconds after the build
     int redAt;                     // seconds left at which the time label turns red
     engine::Vec2 timeLabelAt;
-    bool pauseBeforeTimeLabel;     // the pause button is made before the time label
-    float foundMarkLeft;           // seconds the found mark shows after a left tap
-    float foundMarkRight;          // ... after a right tap
+    bool pauseBeforeTimeLabel;  // the pause button is made before the time label
+    float foundMarkLeft;        // seconds the found mark shows after a left tap
+    float foundMarkRight;       // ... after a right tap
     int completionBurstZ;
-    int visibleOnlyPair = 0;       // the pair whose reveal only makes its sprite visible; 0: none
+    int visibleOnlyPair = 0;  // the pair whose reveal only makes its sprite visible; 0: none
 };
 
 // One object in both pictures, as a level's scene table gives it: the left copy's row and
 // where and how its right copy differs.
 struct SceneObject {
     Placement left;
-    engine::Vec2 rightAt;             // design units (in its parent's space when it has one)
+    engine::Vec2 rightAt;  // design units (in its parent's space when it has one)
     int rightZ = 0;
     Start rightStart = Start::Shown;  // Hidden: a missing object
     const char* rightFile = nullptr;  // a changed object's other picture; null: the left one's
@@ -69,10 +69,10 @@ struct LevelPair {
 };
 
 struct Levels912Data {
-    int objectCount;                                         // object numbers are 0..objectCount-1
-    std::span<const SceneObject> objects;                    // in table order
+    int objectCount;                       // object numbers are 0..objectCount-1
+    std::span<const SceneObject> objects;  // in table order
     std::span<const LevelPair, DifferencePairs::kCount> pairs;
-    std::span<const Copy> creationOrder = {};                // none: the left picture, then the right
+    std::span<const Copy> creationOrder = {};  // none: the left picture, then the right
 };
 
 class Levels912Form : public PairScene {

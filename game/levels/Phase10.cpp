@@ -11,8 +11,26 @@ using namespace single_level;
 namespace {
 
 enum Object {
-    kBackground, kAntenna, kBall, kFirstBasket, kSecondBasket, kSlope, kSlopePiece, kTable, kWaterJar, kBike, kLamp,
-    kRacket, kStone, kWhiteStone, kWindow, kSeesawStand, kSeesawPlank, kBoy, kBasket, kObjectCount
+    kBackground,
+    kAntenna,
+    kBall,
+    kFirstBasket,
+    kSecondBasket,
+    kSlope,
+    kSlopePiece,
+    kTable,
+    kWaterJar,
+    kBike,
+    kLamp,
+    kRacket,
+    kStone,
+    kWhiteStone,
+    kWindow,
+    kSeesawStand,
+    kSeesawPlank,
+    kBoy,
+    kBasket,
+    kObjectCount
 };
 
 constexpr Side L = Side::Left;
@@ -24,7 +42,10 @@ const SceneObject kScene[] = {
     {picture(kAntenna, L, "Phase10_Antena.png", {362, 748}), {874, 748}, 0, kMissing},
     {picture(kBall, L, "Phase10_BAll.png", {184, 305}), {696, 305}},
     {picture(kFirstBasket, L, "Phase10_BASKET_1.png", {123, 365}), {635, 365}},
-    {picture(kSecondBasket, L, "Phase10_BASKET_2.png", {139, 428}), {651, 428}, 0, Start::Shown,
+    {picture(kSecondBasket, L, "Phase10_BASKET_2.png", {139, 428}),
+     {651, 428},
+     0,
+     Start::Shown,
      "Phase10_part2_basket_2.png"},
     {picture(kSlope, L, "Phase10_slop.png", {140, 282}), {657, 282}},
     {picture(kSlopePiece, L, "Phase10_slop_1.png", {64, 395}), {581, 395}, 0, Start::Shown, "Phase10_slop_2.png"},
@@ -40,8 +61,12 @@ const SceneObject kScene[] = {
     {picture(kSeesawStand, L, "Phase10_Seaso.png", {424, 321}), {936, 321}, 2},
     {picture(kSeesawPlank, L, "Phase10_Moving_Seaso.png", {414, 335}), {926, 335}, 2},
     {character(kBoy, L, "front_main_character.json", {29, -45}, 0.12f)
-         .natural(0.12f).slotsToSetupPose().playing("jula_sit_idle", true).in(kSeesawPlank),
-     {29, -45}, 2},
+         .natural(0.12f)
+         .slotsToSetupPose()
+         .playing("jula_sit_idle", true)
+         .in(kSeesawPlank),
+     {29, -45},
+     2},
     {picture(kBasket, L, "Phase10_Basket.png", {461, 185}), {973, 185}, 0, kMissing},
 };
 

@@ -9,9 +9,34 @@ using namespace single_level;
 namespace {
 
 enum Object {
-    kBackground, kFrame, kTable, kPot, kPanel, kDoor, kSpikar, kUmbrella, kLamp, kCupboard, kSmallTable, kDoorHandle,
-    kTowel, kBoard, kGranny, kThreadBall, kDog, kCradleBack, kBaby, kCradleFront, kStar, kCup, kTrain, kBall, kCap,
-    kSun, kToy, kObjectCount
+    kBackground,
+    kFrame,
+    kTable,
+    kPot,
+    kPanel,
+    kDoor,
+    kSpikar,
+    kUmbrella,
+    kLamp,
+    kCupboard,
+    kSmallTable,
+    kDoorHandle,
+    kTowel,
+    kBoard,
+    kGranny,
+    kThreadBall,
+    kDog,
+    kCradleBack,
+    kBaby,
+    kCradleFront,
+    kStar,
+    kCup,
+    kTrain,
+    kBall,
+    kCap,
+    kSun,
+    kToy,
+    kObjectCount
 };
 
 constexpr Side L = Side::Left;
@@ -93,11 +118,8 @@ const char* const kClap = "clap.mp3";
 // The granny's cycle, one step every 6 s: blink, then a look up, right, left and down, each with
 // its eye sound; she has no sad test, so her steps go on behind her sad loop.
 const CycleStep kGrannySteps[] = {
-    {nullptr, "granny_Idle_iblink_stop"},
-    {kEyeRotate, "granny_looking_up"},
-    {kEyeRotate2, "granny_looking_right"},
-    {kEyeRotate, "granny_looking_left"},
-    {kEyeRotate2, "granny_looking_down"},
+    {nullptr, "granny_Idle_iblink_stop"}, {kEyeRotate, "granny_looking_up"},    {kEyeRotate2, "granny_looking_right"},
+    {kEyeRotate, "granny_looking_left"},  {kEyeRotate2, "granny_looking_down"},
 };
 const SadChoice kGrannySadChoices[] = {
     {nullptr, "granny_Idle_sad"},
@@ -111,12 +133,9 @@ const char* const kGrannySadLoop = "granny_Idle_sad";
 // around has a second eye sound, and its clapping step claps (below).
 constexpr int kBabyFirstStep = 1, kBabyClappingStep = 6;
 const CycleStep kBabySteps[] = {
-    {"happy.mp3", "final_extra_smile"},
-    {"teasing.mp3", "happy"},
-    {nullptr, "final_happy_iblink"},
-    {kEye1, "looking_arround_happy", false, true},
-    {"happy.mp3", "happy_idle"},
-    {nullptr, "clapping_ani"},
+    {"happy.mp3", "final_extra_smile"}, {"teasing.mp3", "happy"},
+    {nullptr, "final_happy_iblink"},    {kEye1, "looking_arround_happy", false, true},
+    {"happy.mp3", "happy_idle"},        {nullptr, "clapping_ani"},
 };
 const SadChoice kBabySadChoices[] = {
     {nullptr, "Sad_idle_eyeblink"},

@@ -8,9 +8,37 @@ using namespace single_level;
 namespace {
 
 enum Object {
-    kBackground, kBoy3, kWall, kUmbrella, kCupboard, kBed, kTable, kDoor, kLaptop, kSeatedBoy, kChair, kBeg,
-    kOutsideWall, kBag, kPanel, kMusicNotes, kBulb, kSwitch, kFrame, kFlower, kBook, kBedDesign, kTablePart,
-    kCupboardPart, kSticker, kButterfly, kBoy1, kBoy2, kBad, kFan, kObjectCount
+    kBackground,
+    kBoy3,
+    kWall,
+    kUmbrella,
+    kCupboard,
+    kBed,
+    kTable,
+    kDoor,
+    kLaptop,
+    kSeatedBoy,
+    kChair,
+    kBeg,
+    kOutsideWall,
+    kBag,
+    kPanel,
+    kMusicNotes,
+    kBulb,
+    kSwitch,
+    kFrame,
+    kFlower,
+    kBook,
+    kBedDesign,
+    kTablePart,
+    kCupboardPart,
+    kSticker,
+    kButterfly,
+    kBoy1,
+    kBoy2,
+    kBad,
+    kFan,
+    kObjectCount
 };
 
 constexpr Side L = Side::Left, R = Side::Right;
@@ -48,7 +76,10 @@ const SceneObject kScene[] = {
     {picture(kFlower, L, "Phase12_flower.png", {454, 553}), {971, 553}, 0, kMissing},
     {picture(kBook, L, "Phase12_Book.png", {473, 355}), {990, 355}, 0, kMissing},
     {picture(kBedDesign, L, "Phase12_bed-design.png", {397, 291}), {914, 291}, 0, kMissing},
-    {picture(kTablePart, L, "Phase12_table-part_2.png", {134, 256}), {651, 256}, 0, Start::Shown,
+    {picture(kTablePart, L, "Phase12_table-part_2.png", {134, 256}),
+     {651, 256},
+     0,
+     Start::Shown,
      "Phase12_table-part.png"},
     {picture(kCupboardPart, L, "Phase12_cup-bordpart1.png", {334, 445}), {846, 442}},
     {picture(kSticker, L, "Phase12_sticker.png", {327, 422}), {845, 422}, 0, kMissing},
@@ -66,17 +97,18 @@ const SceneObject kScene[] = {
 constexpr Copy right(int object) { return {object, R}; }
 constexpr Copy left(int object) { return {object, L}; }
 const Copy kCreationOrder[] = {
-    right(kBackground), right(kBoy3), right(kWall), right(kOutsideWall), right(kUmbrella), right(kTable),
-    right(kTablePart), right(kDoor), right(kBoy1),
-    left(kBackground), left(kBoy3), left(kWall), left(kUmbrella), left(kCupboard), left(kBed), left(kTable),
-    left(kDoor), left(kLaptop), left(kSeatedBoy), left(kChair), left(kBeg), left(kOutsideWall), left(kBag),
-    left(kPanel), left(kMusicNotes), left(kBulb), left(kSwitch), left(kFrame), left(kFlower), left(kBook),
-    left(kBedDesign), left(kTablePart), left(kCupboardPart), left(kSticker), left(kButterfly), left(kBoy1),
-    left(kBoy2), left(kBad), left(kFan),
-    right(kCupboard), right(kBed), right(kBeg), right(kBag), right(kLaptop), right(kSeatedBoy), right(kChair),
-    right(kPanel), right(kMusicNotes), right(kBulb), right(kSwitch), right(kFrame), right(kFlower), right(kBook),
-    right(kCupboardPart), right(kSticker), right(kButterfly), right(kBoy2), right(kBad), right(kBedDesign),
-    right(kFan),
+    right(kBackground), right(kBoy3),       right(kWall),        right(kOutsideWall),  right(kUmbrella),
+    right(kTable),      right(kTablePart),  right(kDoor),        right(kBoy1),         left(kBackground),
+    left(kBoy3),        left(kWall),        left(kUmbrella),     left(kCupboard),      left(kBed),
+    left(kTable),       left(kDoor),        left(kLaptop),       left(kSeatedBoy),     left(kChair),
+    left(kBeg),         left(kOutsideWall), left(kBag),          left(kPanel),         left(kMusicNotes),
+    left(kBulb),        left(kSwitch),      left(kFrame),        left(kFlower),        left(kBook),
+    left(kBedDesign),   left(kTablePart),   left(kCupboardPart), left(kSticker),       left(kButterfly),
+    left(kBoy1),        left(kBoy2),        left(kBad),          left(kFan),           right(kCupboard),
+    right(kBed),        right(kBeg),        right(kBag),         right(kLaptop),       right(kSeatedBoy),
+    right(kChair),      right(kPanel),      right(kMusicNotes),  right(kBulb),         right(kSwitch),
+    right(kFrame),      right(kFlower),     right(kBook),        right(kCupboardPart), right(kSticker),
+    right(kButterfly),  right(kBoy2),       right(kBad),         right(kBedDesign),    right(kFan),
 };
 
 // The ten pairs in test order, all tapped at the touch point. The sticker is tapped through the
@@ -90,8 +122,8 @@ const LevelPair kPairs[DifferencePairs::kCount] = {
     {kSwitch, kSwitch},
     {kBulb, kBulb},
     {kLaptop, kLaptop, TapArea::Point, TapArea::Point, "Phase12_Lappy.png"},
-    {kCupboardPart, kSticker, TapArea::Point, TapArea::Point, nullptr, Vec2{327, 422}, Vec2{845, 422},
-     Vec2{327, 416}, Vec2{839, 416}},
+    {kCupboardPart, kSticker, TapArea::Point, TapArea::Point, nullptr, Vec2{327, 422}, Vec2{845, 422}, Vec2{327, 416},
+     Vec2{839, 416}},
     {kTablePart, kTablePart, TapArea::Point, TapArea::Point, "Phase12_table-part_2.png"},
     {kFrame, kFrame, TapArea::Point, TapArea::Point, "Phase12_part2_Frame.png"},
 };

@@ -10,9 +10,31 @@ using namespace single_level;
 namespace {
 
 enum Object {
-    kBackground, kDoorBoy, kBulb, kDamagedWall, kTools, kChain, kFrame, kBricks, kToolBoard, kScrewTapArea,
-    kScrewdriver, kAirPump, kTyres, kPip, kTable, kTorch, kCarStand, kWheelSmoke, kBlackBackA, kBlackBackB, kSponge,
-    kGarageBoy, kBoltMachine, kSmallTable, kObjectCount
+    kBackground,
+    kDoorBoy,
+    kBulb,
+    kDamagedWall,
+    kTools,
+    kChain,
+    kFrame,
+    kBricks,
+    kToolBoard,
+    kScrewTapArea,
+    kScrewdriver,
+    kAirPump,
+    kTyres,
+    kPip,
+    kTable,
+    kTorch,
+    kCarStand,
+    kWheelSmoke,
+    kBlackBackA,
+    kBlackBackB,
+    kSponge,
+    kGarageBoy,
+    kBoltMachine,
+    kSmallTable,
+    kObjectCount
 };
 
 constexpr Side L = Side::Left, R = Side::Right;
@@ -22,8 +44,11 @@ constexpr int kCharacterZ = 3;
 // comes before the two black back parts, and the screwdriver stands in the right picture only).
 const Placement kScene[] = {
     picture(kBackground, L, "phase6_BG.png", {256, 384}),
-    character(kDoorBoy, L, "other_boy_1.json", {41, 502}, 0.09f).mirror().playing("behind_the_door_idle", true)
-        .slotsToSetupPose().atZ(kCharacterZ),
+    character(kDoorBoy, L, "other_boy_1.json", {41, 502}, 0.09f)
+        .mirror()
+        .playing("behind_the_door_idle", true)
+        .slotsToSetupPose()
+        .atZ(kCharacterZ),
     picture(kBulb, L, "phase6_Bulb.png", {135, 686}),
     picture(kDamagedWall, L, "phase6_Damage_Wall.png", {230, 750}),
     picture(kTools, L, "phase6_Tools.png", {393, 672}),
@@ -42,14 +67,19 @@ const Placement kScene[] = {
     picture(kBlackBackA, L, "phase6_BLACK-BACK-PART.png", {155, 252}),
     picture(kBlackBackB, L, "phase6_BLACK-BACK-PART.png", {417, 251}),
     picture(kSponge, L, "phase6_spounge.png", {78, 325}),
-    character(kGarageBoy, L, "side_main_character.json", {290, 232}, 0.17f).mirror().playing("garaje_idle", true)
+    character(kGarageBoy, L, "side_main_character.json", {290, 232}, 0.17f)
+        .mirror()
+        .playing("garaje_idle", true)
         .atZ(kCharacterZ),
     picture(kBoltMachine, L, "phase6_Boalt_Machine.png", {484, 173}),
     picture(kSmallTable, L, "phase6_Small_Table.png", {415, 112}),
 
     picture(kBackground, R, "phase6_BG.png", {768, 384}),
-    character(kDoorBoy, R, "other_boy_1.json", {553, 502}, 0.09f).mirror().playing("behind_the_door_idle", true)
-        .slotsToSetupPose().atZ(kCharacterZ),
+    character(kDoorBoy, R, "other_boy_1.json", {553, 502}, 0.09f)
+        .mirror()
+        .playing("behind_the_door_idle", true)
+        .slotsToSetupPose()
+        .atZ(kCharacterZ),
     picture(kBulb, R, "phase6_part2_Bulb.png", {647, 686}),
     picture(kDamagedWall, R, "phase6_Damage_Wall.png", {742, 750}).hidden(),
     picture(kTools, R, "phase6_Tools.png", {905, 672}),
@@ -69,7 +99,9 @@ const Placement kScene[] = {
     picture(kSponge, R, "phase6_spounge.png", {590, 325}).hidden(),
     picture(kBlackBackA, R, "phase6_BLACK-BACK-PART.png", {667, 252}),
     picture(kBlackBackB, R, "phase6_BLACK-BACK-PART.png", {929, 251}),
-    character(kGarageBoy, R, "side_main_character.json", {802, 232}, 0.17f).mirror().playing("garaje_idle", true)
+    character(kGarageBoy, R, "side_main_character.json", {802, 232}, 0.17f)
+        .mirror()
+        .playing("garaje_idle", true)
         .atZ(kCharacterZ),
     picture(kBoltMachine, R, "phase6_Boalt_Machine.png", {996, 173}).hidden(),
     picture(kSmallTable, R, "phase6_Small_Table.png", {927, 112}).hidden(),
@@ -108,12 +140,18 @@ const MoodEntry kIdleSet[] = {
 };
 
 const MoodEntry kSadSet[] = {
-    {{{{"behind_the_door_idle_looking_left_sad", false, kDoorBlinkSad, kDoorSad}, {"garaje_idle_sad"}}}, kEyeSide,
-     kNotKept, 2.9f},
-    {{{{"behind_the_door_idle_looking_up_sad", false, kDoorBlinkSad, kDoorSad}, {"garaje_idle_sad"}}}, kEyeDown,
-     kKept, 2.6f},
-    {{{{"behind_the_door_idle_looking_down_sad", false, kDoorBlinkSad, kDoorSad}, {"garaje_idle_sad"}}}, kEyeDown,
-     kKept, 2.6f},
+    {{{{"behind_the_door_idle_looking_left_sad", false, kDoorBlinkSad, kDoorSad}, {"garaje_idle_sad"}}},
+     kEyeSide,
+     kNotKept,
+     2.9f},
+    {{{{"behind_the_door_idle_looking_up_sad", false, kDoorBlinkSad, kDoorSad}, {"garaje_idle_sad"}}},
+     kEyeDown,
+     kKept,
+     2.6f},
+    {{{{"behind_the_door_idle_looking_down_sad", false, kDoorBlinkSad, kDoorSad}, {"garaje_idle_sad"}}},
+     kEyeDown,
+     kKept,
+     2.6f},
     {{{{kDoorSad, false, kDoorBlinkSad, kDoorSad}, {"garaje_idle_sad_iblink", true}}}, nullptr, kKept, 2.6f},
     {{{{kDoorSad, false, kDoorBlinkSad, kDoorSad}, {"garaje_idle_sad_iblink", true}}}, nullptr, kKept, 2.6f},
 };
@@ -143,9 +181,16 @@ const FormValues kValues{
 };
 
 const FormData kData{
-    kObjectCount, kScene, kPairs,
-    {kMoodCharacters, {kIdleCleared, kGarageBoys, PoseReset::BonesAndSlots},
-     {kSadCleared, kGarageBoys, PoseReset::Bones, kGarageBoys}, {kDoorBoy, L}, true, kIdleSet, kSadSet},
+    kObjectCount,
+    kScene,
+    kPairs,
+    {kMoodCharacters,
+     {kIdleCleared, kGarageBoys, PoseReset::BonesAndSlots},
+     {kSadCleared, kGarageBoys, PoseReset::Bones, kGarageBoys},
+     {kDoorBoy, L},
+     true,
+     kIdleSet,
+     kSadSet},
 };
 
 }  // namespace
@@ -155,8 +200,9 @@ Phase6::Phase6() : SingleLevelForm(kValues, kData) {}
 void Phase6::startAmbience() {
     DesignFactors f = DesignFactors::current();
     for (Side side : {L, R})
-        objects.node(kGarageBoy, side)->runAction(RepeatForever::create(Sequence::create({
-            ScaleTo::create(0.3f, -kBreathScale * f.sx, kBreathScale * f.sy),
-            ScaleTo::create(0.3f, -kGarageScale * f.sx, kGarageScale * f.sy),
-        })));
+        objects.node(kGarageBoy, side)
+            ->runAction(RepeatForever::create(Sequence::create({
+                ScaleTo::create(0.3f, -kBreathScale * f.sx, kBreathScale * f.sy),
+                ScaleTo::create(0.3f, -kGarageScale * f.sx, kGarageScale * f.sy),
+            })));
 }

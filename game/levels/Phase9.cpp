@@ -10,8 +10,29 @@ using namespace single_level;
 namespace {
 
 enum Object {
-    kBackground, kBench, kBall, kThread, kCutter, kCurtain, kGranny, kDog, kFlowerPot, kGrass, kHorse, kBoy,
-    kWaterPipe, kParsh, kSeesaw, kSlope, kSun, kTrolley, kWindow, kSecondWindow, kDoll, kGreenBall, kObjectCount
+    kBackground,
+    kBench,
+    kBall,
+    kThread,
+    kCutter,
+    kCurtain,
+    kGranny,
+    kDog,
+    kFlowerPot,
+    kGrass,
+    kHorse,
+    kBoy,
+    kWaterPipe,
+    kParsh,
+    kSeesaw,
+    kSlope,
+    kSun,
+    kTrolley,
+    kWindow,
+    kSecondWindow,
+    kDoll,
+    kGreenBall,
+    kObjectCount
 };
 
 constexpr Side L = Side::Left;
@@ -28,22 +49,31 @@ const SceneObject kScene[] = {
     {picture(kCutter, L, "Phase9_Cutter.png", {50, 383}), {562, 383}, 0, kMissing},
     {picture(kCurtain, L, "Phase9_Curtain.png", {250, 656}), {762, 656}, 0, kMissing},
     {character(kGranny, L, "Granny.json", {157, 436}, 0.17f)
-         .slotsToSetupPose().playing("garden_granny_Idle_stop", true).atZ(kCharacterZ),
-     {669, 436}, kCharacterZ},
+         .slotsToSetupPose()
+         .playing("garden_granny_Idle_stop", true)
+         .atZ(kCharacterZ),
+     {669, 436},
+     kCharacterZ},
     {character(kDog, L, "dogy.json", {71, 429}, 0.2f).slotsToSetupPose().playing("idle", true).atZ(kCharacterZ),
-     {583, 429}, kCharacterZ},
+     {583, 429},
+     kCharacterZ},
     {picture(kFlowerPot, L, "Phase9_Flower_Pot.png", {386, 610}), {898, 610}, 0, kMissing},
     {picture(kGrass, L, "Phase9_Grass.png", {317, 371}), {829, 371}, 0, kMissing},
     {picture(kHorse, L, "Phase9_Horse.png", {291, 510}), {803, 510}},
     {character(kBoy, L, "side_main_character.json", {71, 42}, 0.13f)
-         .slotsToSetupPose().playing("garden_2_idle", true).atZ(kCharacterZ).in(kHorse),
-     {71, 42}, kCharacterZ},
+         .slotsToSetupPose()
+         .playing("garden_2_idle", true)
+         .atZ(kCharacterZ)
+         .in(kHorse),
+     {71, 42},
+     kCharacterZ},
     {picture(kWaterPipe, L, "Phase9_water-pipe.png", {389, 536}), {901, 536}, 0, kMissing},
     {picture(kParsh, L, "Phase9_Parsh.png", {202, 470}), {714, 470}, 0, kMissing},
     {picture(kSeesaw, L, "Phase9_Seasoo.png", {114, 300}), {626, 300}},
     {picture(kSlope, L, "Phase9_Slop.png", {363, 282}), {875, 282}},
     {character(kSun, L, "Sun.json", {148, 655}, 0.15f).slotsToSetupPose().playing("Ideal", true).atZ(kCharacterZ),
-     {660, 655}, kCharacterZ},
+     {660, 655},
+     kCharacterZ},
     {picture(kTrolley, L, "Phase9_Trolie.png", {466, 486}), {978, 486}, 0, Start::Shown, "Phase9_part2_Trolie.png"},
     {picture(kWindow, L, "Phase9_Window.png", {438, 659}), {950, 659}},
     {picture(kSecondWindow, L, "Phase9_Window.png", {392, 655}), {904, 655}, 0, kMissing},
@@ -124,8 +154,8 @@ Phase9::Phase9() : Levels912Form(kValues, kData) {}
 void Phase9::placed(int object, Side side) {
     switch (object) {
         case kHorse:
-            objects.node(kHorse, side)->runAction(
-                RepeatForever::create(Sequence::create({RotateTo::create(3, -6), RotateTo::create(3, 6)})));
+            objects.node(kHorse, side)
+                ->runAction(RepeatForever::create(Sequence::create({RotateTo::create(3, -6), RotateTo::create(3, 6)})));
             return;
         case kGranny:
             if (!keepCopy(granny_, object, side)) return;

@@ -89,11 +89,8 @@ const Expression kChairGirlHappy[] = {
     {"on_chair_idle_looking_up", kEyeUpDown},
 };
 const Expression kChairGirlSad[] = {
-    {"on_chair_idle_iblink_sad"},
-    {"on_chair_idle_looking_right_side_sad"},
-    {"on_chair_idle_looking_left_side_sad"},
-    {"on_chair_idle_looking_up_sad"},
-    {"on_chair_idle_looking_down_sad"},
+    {"on_chair_idle_iblink_sad"},     {"on_chair_idle_looking_right_side_sad"}, {"on_chair_idle_looking_left_side_sad"},
+    {"on_chair_idle_looking_up_sad"}, {"on_chair_idle_looking_down_sad"},
 };
 
 const ExpressionSet kChairGirl{kChairGirlHappy, "on_chair_idle"};
@@ -101,19 +98,31 @@ const ExpressionSet kChairGirlMoody{kChairGirlSad, "on_chair_idle_sad"};
 
 // By levelNumber (levels 13..16).
 const std::array<LevelCharacters, 4> kLevels = {{
-    {Cast::Expressions, 5, 4, 5, {kSideBoyHappy, "room_3_perfect_side_face_idle"},
-     {kSideBoySad, "room_3_perfect_side_face_idle_sad"}, kChairGirl, kChairGirlMoody},
-    {Cast::Expressions, 5, 5, 5, {kSittingBoyHappy, "room-_5_sit_idle"}, {kSittingBoySad, "room-_5_sit_idle_sad"},
-     kChairGirl, kChairGirlMoody},
+    {Cast::Expressions,
+     5,
+     4,
+     5,
+     {kSideBoyHappy, "room_3_perfect_side_face_idle"},
+     {kSideBoySad, "room_3_perfect_side_face_idle_sad"},
+     kChairGirl,
+     kChairGirlMoody},
+    {Cast::Expressions,
+     5,
+     5,
+     5,
+     {kSittingBoyHappy, "room-_5_sit_idle"},
+     {kSittingBoySad, "room-_5_sit_idle_sad"},
+     kChairGirl,
+     kChairGirlMoody},
     {Cast::Sleepers, 10, 10, 12, {}, {}, {}, {}},
     {Cast::Television, 5, 5, 5, {}, {}, {}, {}},
 }};
 
 // Level 15: a boy opens his eyes, lies awake, sits up, blinks, lies down and falls asleep again.
 const char* const kBedSequence[] = {
-    "room_6_on_bed_iclose_idle", "room_6_on_bed_iclose_end",      "room_6_on_bed_idle",
-    "room_6_on_bed_idle_iblink", "room_6_on_bed_sit_start",       "room_6_on_bed_sit_idle",
-    "room_6_on_bed_sit_idle_iblink", "room_6_on_bed_sit_end",     "room_6_on_bed_iclose_start",
+    "room_6_on_bed_iclose_idle",     "room_6_on_bed_iclose_end", "room_6_on_bed_idle",
+    "room_6_on_bed_idle_iblink",     "room_6_on_bed_sit_start",  "room_6_on_bed_sit_idle",
+    "room_6_on_bed_sit_idle_iblink", "room_6_on_bed_sit_end",    "room_6_on_bed_iclose_start",
 };
 const char* const kAsleep = "room_6_on_bed_iclose_idle";
 const char* const kSnore = "SNORING.mp3";
@@ -225,7 +234,8 @@ void Phase_13_14_15_16::moodOnTap() {
     const LevelCharacters& c = kLevels[static_cast<size_t>(levelNumber)];
     switch (c.cast) {
         case Cast::Expressions:
-            for (SkeletonNode* copy : {mainCharacterLeft, mainCharacterRight, secondCharacterLeft, secondCharacterRight}) {
+            for (SkeletonNode* copy :
+                 {mainCharacterLeft, mainCharacterRight, secondCharacterLeft, secondCharacterRight}) {
                 if (!copy) continue;
                 copy->setToSetupPose();
                 copy->clearTrack(0);

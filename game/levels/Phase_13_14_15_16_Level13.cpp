@@ -10,13 +10,37 @@ using namespace Phase_13_14_15_16_data;
 namespace {
 
 const CharacterRow kCharacters[] = {
-    {kMainCharacter, Side::Left, "side_main_character.json", "side_main_character.atlas",
-     "room_3_perfect_side_face_idle", {180, 140}, 1, 0.25f},
-    {kSecondCharacter, Side::Left, "other_girl_2.json", "other_girl_2.atlas", "on_chair_idle_iblink", {330, 100}, 1,
+    {kMainCharacter,
+     Side::Left,
+     "side_main_character.json",
+     "side_main_character.atlas",
+     "room_3_perfect_side_face_idle",
+     {180, 140},
+     1,
      0.25f},
-    {kMainCharacter, Side::Right, "side_main_character.json", "side_main_character.atlas",
-     "room_3_perfect_side_face_idle", {692, 140}, 1, 0.25f},
-    {kSecondCharacter, Side::Right, "other_girl_2.json", "other_girl_2.atlas", "on_chair_idle_iblink", {842, 100}, 1,
+    {kSecondCharacter,
+     Side::Left,
+     "other_girl_2.json",
+     "other_girl_2.atlas",
+     "on_chair_idle_iblink",
+     {330, 100},
+     1,
+     0.25f},
+    {kMainCharacter,
+     Side::Right,
+     "side_main_character.json",
+     "side_main_character.atlas",
+     "room_3_perfect_side_face_idle",
+     {692, 140},
+     1,
+     0.25f},
+    {kSecondCharacter,
+     Side::Right,
+     "other_girl_2.json",
+     "other_girl_2.atlas",
+     "on_chair_idle_iblink",
+     {842, 100},
+     1,
      0.25f},
 };
 
@@ -27,20 +51,13 @@ const AmbientRow kSprays[] = {
 };
 
 const SceneryRow kScenery[] = {
-    {"HD_Phase_13_Carpet.png", {145, 230}},
-    {"HD_Phase_13_Stand.png", {290, 400}},
-    {"Phase_13_Friz_Part3.png", {62, 366}},
-    {"HD_Phase_13_Dish_Stand.png", {98, 622}},
-    {"HD_Phase_13_Yello_Chare.png", {170, 213}},
-    {"Phase_13_chair back.png", {324, 245}},
-    {"HD_Phase_13_Table.png", {280, 185}},
-    {"HD_Phase_13_Chare.png", {325, 147}},
-    {"HD_Phase_13_Banana.png", {330, 269}},
-    {"HD_Phase_13_Knife.png", {348, 232}},
-    {"HD_Phase_13_Glass.png", {241, 276}},
-    {"Phase_13_1.png", {108, 717}},
-    {"Phase_13_pannle_1.png", {416, 619}},
-    {"Phase_13_pannle_2.png", {415, 556}},
+    {"HD_Phase_13_Carpet.png", {145, 230}},      {"HD_Phase_13_Stand.png", {290, 400}},
+    {"Phase_13_Friz_Part3.png", {62, 366}},      {"HD_Phase_13_Dish_Stand.png", {98, 622}},
+    {"HD_Phase_13_Yello_Chare.png", {170, 213}}, {"Phase_13_chair back.png", {324, 245}},
+    {"HD_Phase_13_Table.png", {280, 185}},       {"HD_Phase_13_Chare.png", {325, 147}},
+    {"HD_Phase_13_Banana.png", {330, 269}},      {"HD_Phase_13_Knife.png", {348, 232}},
+    {"HD_Phase_13_Glass.png", {241, 276}},       {"Phase_13_1.png", {108, 717}},
+    {"Phase_13_pannle_1.png", {416, 619}},       {"Phase_13_pannle_2.png", {415, 556}},
     {"HD_Phase_13_Pipe.png", {290, 715}},
 };
 
@@ -60,15 +77,18 @@ const DiffRow kDiffs[kPairs] = {
 // The table, chair, knife and glass over the characters (z 1), the banana above them.
 constexpr Change sceneryZ(Target t, int row, int z) { return {.target = t, .row = row, .z = z}; }
 const Change kLeftChanges[] = {
-    sceneryZ(Target::LeftScenery, 6, 2), sceneryZ(Target::LeftScenery, 7, 2), sceneryZ(Target::LeftScenery, 8, 3),
-    sceneryZ(Target::LeftScenery, 9, 2), sceneryZ(Target::LeftScenery, 10, 2),
+    sceneryZ(Target::LeftScenery, 6, 2),
+    sceneryZ(Target::LeftScenery, 7, 2),
+    sceneryZ(Target::LeftScenery, 8, 3),
+    sceneryZ(Target::LeftScenery, 9, 2),
+    sceneryZ(Target::LeftScenery, 10, 2),
     {.target = Target::LeftDiff, .row = 5, .z = 2},
     {.target = Target::LeftDiff, .row = 3, .z = 2},
     {.target = Target::LeftScenery, .row = 14, .scale = 0.85f},
     {.target = Target::LeftDiff, .row = 9, .scale = 0.87f},
 };
 const Change kRightSceneryChanges[] = {
-    sceneryZ(Target::RightScenery, 6, 2), sceneryZ(Target::RightScenery, 7, 2), sceneryZ(Target::RightScenery, 8, 3),
+    sceneryZ(Target::RightScenery, 6, 2), sceneryZ(Target::RightScenery, 7, 2),  sceneryZ(Target::RightScenery, 8, 3),
     sceneryZ(Target::RightScenery, 9, 2), sceneryZ(Target::RightScenery, 10, 2),
 };
 const Change kRightChanges[] = {
@@ -80,16 +100,11 @@ const Change kRightChanges[] = {
 };
 
 const BuildStep kSteps[] = {
-    {.what = Build::Backgrounds},
-    {.what = Build::Characters},
-    {.what = Build::Ambient},
-    {.what = Build::LeftScenery},
-    {.what = Build::LeftDiffs},
-    {.what = Build::Changes, .changes = kLeftChanges},
-    {.what = Build::RightScenery},
-    {.what = Build::Changes, .changes = kRightSceneryChanges},
-    {.what = Build::RightDiffs},
-    {.what = Build::Changes, .changes = kRightChanges},
+    {.what = Build::Backgrounds},   {.what = Build::Characters},
+    {.what = Build::Ambient},       {.what = Build::LeftScenery},
+    {.what = Build::LeftDiffs},     {.what = Build::Changes, .changes = kLeftChanges},
+    {.what = Build::RightScenery},  {.what = Build::Changes, .changes = kRightSceneryChanges},
+    {.what = Build::RightDiffs},    {.what = Build::Changes, .changes = kRightChanges},
     {.what = Build::ChangedImages},
 };
 

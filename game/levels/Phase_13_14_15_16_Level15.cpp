@@ -76,9 +76,15 @@ constexpr int kAnimationRow = 16;
 constexpr std::array<Change, 10> sceneryChanges(Target t, int behind) {
     return {{
         {.target = t, .row = kAnimationRow, .frames = kFrames, .frameSeconds = kFrameSeconds},
-        {.target = t, .row = 0, .z = 2},  {.target = t, .row = 5, .z = 2},  {.target = t, .row = 6, .z = 2},
-        {.target = t, .row = 7, .z = 2},  {.target = t, .row = 9, .z = 2},  {.target = t, .row = 11, .z = 2},
-        {.target = t, .row = 14, .z = 4}, {.target = t, .row = 3, .z = behind}, {.target = t, .row = 4, .z = behind},
+        {.target = t, .row = 0, .z = 2},
+        {.target = t, .row = 5, .z = 2},
+        {.target = t, .row = 6, .z = 2},
+        {.target = t, .row = 7, .z = 2},
+        {.target = t, .row = 9, .z = 2},
+        {.target = t, .row = 11, .z = 2},
+        {.target = t, .row = 14, .z = 4},
+        {.target = t, .row = 3, .z = behind},
+        {.target = t, .row = 4, .z = behind},
     }};
 }
 const auto kLeftSceneryChanges = sceneryChanges(Target::LeftScenery, -1);

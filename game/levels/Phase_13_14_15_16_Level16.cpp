@@ -29,18 +29,12 @@ const AmbientRow kNotesPair[] = {
 };
 
 const SceneryRow kScenery[] = {
-    {"Phase16_Begs.png", {292, 306}},
-    {"Phase16_Chare.png", {399, 274}},
-    {"Phase16_Cupboard.png", {192, 416}},
-    {"Phase16_Door.png", {47, 363}},
-    {"Phase16_Lamp.png", {335, 729}},
-    {"Phase16_Panel.png", {326, 572}},
-    {"Phase16_Table.png", {195, 195}},
-    {"Phase16_TV.png", {385, 448}},
-    {"Phase16_TV_Table.png", {381, 314}},
-    {"Phase16_Yello_Chare.png", {66, 221}},
-    {"Phase16_Small_Table.png", {126, 295}},
-    {"Phase16_Boy_Seating.png", {398, 315}},
+    {"Phase16_Begs.png", {292, 306}},        {"Phase16_Chare.png", {399, 274}},
+    {"Phase16_Cupboard.png", {192, 416}},    {"Phase16_Door.png", {47, 363}},
+    {"Phase16_Lamp.png", {335, 729}},        {"Phase16_Panel.png", {326, 572}},
+    {"Phase16_Table.png", {195, 195}},       {"Phase16_TV.png", {385, 448}},
+    {"Phase16_TV_Table.png", {381, 314}},    {"Phase16_Yello_Chare.png", {66, 221}},
+    {"Phase16_Small_Table.png", {126, 295}}, {"Phase16_Boy_Seating.png", {398, 315}},
 };
 
 const DiffRow kDiffs[kPairs] = {
@@ -65,9 +59,15 @@ constexpr int kTelevisionRow = 7;
 // background), then the television's frames.
 constexpr std::array<Change, 10> sceneryChanges(Target t) {
     return {{
-        {.target = t, .row = 4, .z = 1},   {.target = t, .row = 6, .z = 5}, {.target = t, .row = 3, .z = 2},
-        {.target = t, .row = 0, .z = 4},   {.target = t, .row = 2, .z = 3}, {.target = t, .row = 10, .z = 3},
-        {.target = t, .row = 9, .z = 2},   {.target = t, .row = 1, .z = 3}, {.target = t, .row = 11, .z = -1},
+        {.target = t, .row = 4, .z = 1},
+        {.target = t, .row = 6, .z = 5},
+        {.target = t, .row = 3, .z = 2},
+        {.target = t, .row = 0, .z = 4},
+        {.target = t, .row = 2, .z = 3},
+        {.target = t, .row = 10, .z = 3},
+        {.target = t, .row = 9, .z = 2},
+        {.target = t, .row = 1, .z = 3},
+        {.target = t, .row = 11, .z = -1},
         {.target = t, .row = kTelevisionRow, .frames = kTelevision, .frameSeconds = kTelevisionSeconds},
     }};
 }

@@ -10,18 +10,12 @@ using namespace Phase_17_18_19_20_data;
 namespace {
 
 const SceneryRow kScenery[] = {
-    {"Phase_17_Pencile.png", {50, 200}},
-    {"Phase_17_mirror_Books.png", {76, 329}},
-    {"Phase_17_Open_Book.png", {47, 242}},
-    {"phase17_wall_bord.png", {212, 577}},
-    {"Phase_20_pencile.png", {155, 270}},
-    {"Phase_17_Glue.png", {186, 115}},
-    {"Phase_17_Beg.png", {406, 137}},
-    {"Phase_17_Board.png", {450, 310}},
-    {"Phase_17_main_door.png", {423, 606}},
-    {"Phase_17_mirror_door_1.png", {442, 610}},
-    {"Phase_17_book.png", {33, 116}},
-    {"Phase_17_scale.png", {428, 380}},
+    {"Phase_17_Pencile.png", {50, 200}},    {"Phase_17_mirror_Books.png", {76, 329}},
+    {"Phase_17_Open_Book.png", {47, 242}},  {"phase17_wall_bord.png", {212, 577}},
+    {"Phase_20_pencile.png", {155, 270}},   {"Phase_17_Glue.png", {186, 115}},
+    {"Phase_17_Beg.png", {406, 137}},       {"Phase_17_Board.png", {450, 310}},
+    {"Phase_17_main_door.png", {423, 606}}, {"Phase_17_mirror_door_1.png", {442, 610}},
+    {"Phase_17_book.png", {33, 116}},       {"Phase_17_scale.png", {428, 380}},
     {"Phase_17_Toy.png", {453, 442}},
 };
 
@@ -50,16 +44,11 @@ const Change kRightDiffs[] = {z(Target::RightDiff, 1, 3), z(Target::RightDiff, 2
                               z(Target::RightDiff, 7, 5)};
 
 const BuildStep kSteps[] = {
-    {.what = Build::Backgrounds},
-    {.what = Build::Hook, .hook = kAddCharacters},
-    {.what = Build::LeftScenery, .z = 2},
-    {.what = Build::Changes, .changes = kLeftScenery},
-    {.what = Build::LeftDiffs, .z = 2},
-    {.what = Build::Changes, .changes = kLeftDiffs},
-    {.what = Build::RightScenery, .z = 0},
-    {.what = Build::Changes, .changes = kRightScenery},
-    {.what = Build::RightDiffs, .z = 0},
-    {.what = Build::Changes, .changes = kRightDiffs},
+    {.what = Build::Backgrounds},          {.what = Build::Hook, .hook = kAddCharacters},
+    {.what = Build::LeftScenery, .z = 2},  {.what = Build::Changes, .changes = kLeftScenery},
+    {.what = Build::LeftDiffs, .z = 2},    {.what = Build::Changes, .changes = kLeftDiffs},
+    {.what = Build::RightScenery, .z = 0}, {.what = Build::Changes, .changes = kRightScenery},
+    {.what = Build::RightDiffs, .z = 0},   {.what = Build::Changes, .changes = kRightDiffs},
     {.what = Build::ChangedImages},
 };
 
@@ -77,8 +66,26 @@ const char* const kStand = "drawing-room_back_idle_stand";
 const SkeletonRow kCharacters[] = {
     {kDoorBoy, Side::Left, kDoor, kDoorAtlas, {410, 480}, {{0.2f, 0.2f}}, 0.9f, 3},
     {kDoorBoy, Side::Right, kDoor, kDoorAtlas, {920, 480}, {{0.2f, 0.2f}}, 0.9f, 3},
-    {kStandingBoy, Side::Left, kFront, kFrontAtlas, {190, 364}, {{0.29f, 0.29f}}, 0.7f, 3, FirstAnimation::QueuedLooping, kStand},
-    {kStandingBoy, Side::Right, kFront, kFrontAtlas, {705, 364}, {{0.29f, 0.29f}}, 0.7f, 3, FirstAnimation::QueuedLooping, kStand},
+    {kStandingBoy,
+     Side::Left,
+     kFront,
+     kFrontAtlas,
+     {190, 364},
+     {{0.29f, 0.29f}},
+     0.7f,
+     3,
+     FirstAnimation::QueuedLooping,
+     kStand},
+    {kStandingBoy,
+     Side::Right,
+     kFront,
+     kFrontAtlas,
+     {705, 364},
+     {{0.29f, 0.29f}},
+     0.7f,
+     3,
+     FirstAnimation::QueuedLooping,
+     kStand},
     {kSeatedBoy, Side::Left, kFront, kFrontAtlas, {260, 35}, {{0.4f, 0.4f}}, 0.7f, 3},
     {kSeatedBoy, Side::Right, kFront, kFrontAtlas, {775, 35}, {{0.4f, 0.4f}}, 0.7f, 3},
 };
@@ -113,10 +120,15 @@ const ExpressionRow kSeatedBoySad[] = {
 };
 // In the order they first run: the boy behind the door, then the seated boy.
 const ExpressionCharacter kExpressions[] = {
-    {kDoorBoy, &Phase_17_18_19_20::phase_17_random_Expretion_door_back_Boy, {kDoorBoyIdle, "behind_the_door_idle"},
+    {kDoorBoy,
+     &Phase_17_18_19_20::phase_17_random_Expretion_door_back_Boy,
+     {kDoorBoyIdle, "behind_the_door_idle"},
      {kDoorBoySad, "behind_the_door_idle_sad"}},
-    {kSeatedBoy, &Phase_17_18_19_20::phase_17_random_Expretion_Boy, {kSeatedBoyIdle, "drawing-room-2_sit_idle"},
-     {kSeatedBoySad, "drawing-room-2_sit_idle_sad"}, "drawing-room-2_sit_idle"},
+    {kSeatedBoy,
+     &Phase_17_18_19_20::phase_17_random_Expretion_Boy,
+     {kSeatedBoyIdle, "drawing-room-2_sit_idle"},
+     {kSeatedBoySad, "drawing-room-2_sit_idle_sad"},
+     "drawing-room-2_sit_idle"},
 };
 
 const LevelBlock kBlock{

@@ -10,19 +10,13 @@ using namespace Phase_17_18_19_20_data;
 namespace {
 
 const SceneryRow kScenery[] = {
-    {"level_18_main_imgWater_Jug.png", {40, 606}},
-    {"level_18_main_imgBath_Toy_Full.png", {223, 250}},
-    {"level_18_main_imgBallon.png", {60, 412}},
-    {"level_18_main_imgWater.png", {221, 277}},
-    {"level_18_main_imgBath_Toy_Front.png", {222, 207}},
-    {"level_18_main_slop.png", {435, 395}},
-    {"level_18_mir_imgTable.png", {441, 149}},
-    {"level_18_mir_imgBath_Ring.png", {227, 282}},
+    {"level_18_main_imgWater_Jug.png", {40, 606}},       {"level_18_main_imgBath_Toy_Full.png", {223, 250}},
+    {"level_18_main_imgBallon.png", {60, 412}},          {"level_18_main_imgWater.png", {221, 277}},
+    {"level_18_main_imgBath_Toy_Front.png", {222, 207}}, {"level_18_main_slop.png", {435, 395}},
+    {"level_18_mir_imgTable.png", {441, 149}},           {"level_18_mir_imgBath_Ring.png", {227, 282}},
     {"level_18_main_imgWater.png", {221, 277}},  // the same water again, standing still
-    {"level_18_main_imgBall.png", {330, 295}},
-    {"level_18_main_imgStar_Fish.png", {116, 281}},
-    {"level_18_main_imgWater_Spread.png", {225, 235}},
-    {"level_19_floor_water.png", {240, 110}},
+    {"level_18_main_imgBall.png", {330, 295}},           {"level_18_main_imgStar_Fish.png", {116, 281}},
+    {"level_18_main_imgWater_Spread.png", {225, 235}},   {"level_19_floor_water.png", {240, 110}},
 };
 
 const DiffRow kDiffs[kPairs] = {
@@ -40,7 +34,8 @@ const DiffRow kDiffs[kPairs] = {
 
 // In both pictures the bath ring, the front of the bath toy and the spread water draw above the baby.
 constexpr Change z(Target t, int row, int z) { return {.target = t, .row = row, .z = z}; }
-const Change kLeftScenery[] = {z(Target::LeftScenery, 7, 4), z(Target::LeftScenery, 4, 3), z(Target::LeftScenery, 11, 4)};
+const Change kLeftScenery[] = {z(Target::LeftScenery, 7, 4), z(Target::LeftScenery, 4, 3),
+                               z(Target::LeftScenery, 11, 4)};
 const Change kRightScenery[] = {z(Target::RightScenery, 7, 4), z(Target::RightScenery, 4, 3),
                                 z(Target::RightScenery, 11, 4)};
 
@@ -74,14 +69,30 @@ const AmbientRow kAmbient[] = {
 
 // The right baby stands 510 units right of the left one.
 const SkeletonRow kCharacters[] = {
-    {kBaby, Side::Left, "Baby.json", "Baby.atlas", {230, 185}, {{0.65f, 0.6f}}, 0.9f, 2, FirstAnimation::QueuedLooping,
+    {kBaby,
+     Side::Left,
+     "Baby.json",
+     "Baby.atlas",
+     {230, 185},
+     {{0.65f, 0.6f}},
+     0.9f,
+     2,
+     FirstAnimation::QueuedLooping,
      "happy"},
-    {kBaby, Side::Right, "Baby.json", "Baby.atlas", {740, 185}, {{0.65f, 0.6f}}, 0.9f, 2, FirstAnimation::QueuedLooping,
+    {kBaby,
+     Side::Right,
+     "Baby.json",
+     "Baby.atlas",
+     {740, 185},
+     {{0.65f, 0.6f}},
+     0.9f,
+     2,
+     FirstAnimation::QueuedLooping,
      "happy"},
 };
 
 const ExpressionRow kBabyIdle[] = {
-    {"clap.mp3", "clapping_ani"}, {"happy.mp3", "happy_idle"}, {"teasing.mp3", "happy"},
+    {"clap.mp3", "clapping_ani"}, {"happy.mp3", "happy_idle"},     {"teasing.mp3", "happy"},
     {"happy.mp3", "final_happy"}, {nullptr, "final_happy_iblink"}, {"eye 1.mp3", "looking_arround_happy"},
     {nullptr, "movement"},
 };

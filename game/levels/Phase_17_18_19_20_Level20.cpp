@@ -101,8 +101,11 @@ const ExpressionRow kBoySad[] = {
     {"EYE ROTATION 1 side.mp3", "room-_5_sit_idle_looking_around_sad"},
 };
 const ExpressionCharacter kExpressions[] = {
-    {kToyRoomBoy, &Phase_17_18_19_20::phase_20_random_Expretion_Boy, {kBoyIdle, "room-_5_sit_idle"},
-     {kBoySad, "room-_5_sit_idle_sad"}, "room-_5_sit_idle"},
+    {kToyRoomBoy,
+     &Phase_17_18_19_20::phase_20_random_Expretion_Boy,
+     {kBoyIdle, "room-_5_sit_idle"},
+     {kBoySad, "room-_5_sit_idle_sad"},
+     "room-_5_sit_idle"},
 };
 
 const LevelBlock kBlock{

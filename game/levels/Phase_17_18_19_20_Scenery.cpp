@@ -29,8 +29,8 @@ Action* loopAction(Loop loop, Sprite* sprite) {
         case Loop::Sway:
             // The position now holds the balloon's bottom centre, about which it rocks.
             sprite->setAnchorPoint({0.5f, 0});
-            return forever({RotateTo::create(1, 5), RotateTo::create(1, 0), RotateTo::create(1, 5),
-                            RotateTo::create(1, 0)});
+            return forever(
+                {RotateTo::create(1, 5), RotateTo::create(1, 0), RotateTo::create(1, 5), RotateTo::create(1, 0)});
         case Loop::Ripple: return forever({scaled(0.5f, 1, 0.75f), scaled(0.5f, 1, 1)});
         case Loop::Ripple80: return forever({scaled(0.5f, 1, 0.8f), scaled(0.5f, 1, 1)});
         case Loop::Bob:
@@ -102,7 +102,8 @@ void Phase_17_18_19_20::buildClockAndTrain(Side side) {
     }
     train->runAction(forever({MoveTo::create(20, kTrainEnd), Place::create(kTrainStart)}));
     train->runAction(forever({ScaleTo::create(0.7f, 1.01f, 1.015f), ScaleTo::create(0.7f, 1, 1)}));
-    for (int k = kFirstWheel; k <= kLastWheel; ++k) sprites[k]->runAction(RepeatForever::create(RotateBy::create(1.5f, -360)));
+    for (int k = kFirstWheel; k <= kLastWheel; ++k)
+        sprites[k]->runAction(RepeatForever::create(RotateBy::create(1.5f, -360)));
     (left ? leftTrainLayer : rightTrainLayer) = train;
 }
 

@@ -128,8 +128,12 @@ void SingleLevelForm::wrongTap() {
     marks.flashWrong(touchPoint);
 }
 
-void SingleLevelForm::idleStep(float) { afterMoodStep(moods.step(Mood::Idle, [this] { idleStep(); })); }
-void SingleLevelForm::sadStep(float) { afterMoodStep(moods.step(Mood::Sad, [this] { sadStep(); })); }
+void SingleLevelForm::idleStep(float) {
+    afterMoodStep(moods.step(Mood::Idle, [this] { idleStep(); }));
+}
+void SingleLevelForm::sadStep(float) {
+    afterMoodStep(moods.step(Mood::Sad, [this] { sadStep(); }));
+}
 
 void SingleLevelForm::afterMoodStep(const MoodEntry& entry) {
     if (entry.echo <= 0) return;

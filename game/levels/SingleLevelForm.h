@@ -27,16 +27,16 @@ enum class WrongMarkHidden { FirstThing, AfterMoodReset, AtPairTests };
 
 // The values in which the classes differ within the form.
 struct FormValues {
-    const char* screenName;        // the analytics screen
+    const char* screenName;  // the analytics screen
     const char* instructionVoice;
-    float touchOnDelay;            // seconds from the voice to touch on
+    float touchOnDelay;  // seconds from the voice to touch on
     const char* timeFont;
-    const char* scoreText;         // the score label until the first frame rewrites it
+    const char* scoreText;  // the score label until the first frame rewrites it
     int dividerZ;
     DividerWidth dividerWidth;
     DividerAt dividerAt;
     int hintLayerZ;
-    bool firstIdleDeferred;        // the first idle step one frame after init, not inside it
+    bool firstIdleDeferred;  // the first idle step one frame after init, not inside it
     WrongMarkHidden wrongMarkHidden;
 };
 

@@ -20,11 +20,11 @@ namespace single_level {
 
 // How a form's marks wait and flash.
 struct MarkStyle {
-    engine::Vec2 waitAt;      // design point where both are made
+    engine::Vec2 waitAt;  // design point where both are made
     int z;
-    bool wrongFirst;          // the wrong mark is made before the found one
-    bool waitAtScaleZero;     // they wait at scale 0 (else at full size, off the screen)
-    float fadeSeconds = 0;    // > 0: a flash fades out over this time instead of showing for a while
+    bool wrongFirst;        // the wrong mark is made before the found one
+    bool waitAtScaleZero;   // they wait at scale 0 (else at full size, off the screen)
+    float fadeSeconds = 0;  // > 0: a flash fades out over this time instead of showing for a while
 };
 
 // The single-level scenes' marks.

@@ -51,8 +51,8 @@ struct MoodCopy {
 
 // Who the steps of one mood act on.
 struct MoodStepCast {
-    std::vector<MoodCopy> cleared;                      // in order
-    std::vector<engine::SkeletonNode*> resetOnChange;   // set to the setup pose when this mood takes over
+    std::vector<MoodCopy> cleared;                     // in order
+    std::vector<engine::SkeletonNode*> resetOnChange;  // set to the setup pose when this mood takes over
     PoseReset changeReset = PoseReset::BonesAndSlots;
     std::vector<engine::SkeletonNode*> bonesEveryStep;  // bones set to the setup pose at every step
 };

@@ -90,8 +90,8 @@ void celebrateFind(Layer& level, const DifferencePair& pair, Side tapped, LevelM
 
     if (pair.revealPicture) pair.reveal->setTexture(pair.revealPicture);
     float scale = pair.revealScale * f.mean;
-    pair.reveal->runAction(Sequence::create({ScaleTo::create(0, 0), pair.revealShows ? Show::create() : nullptr,
-                                             ScaleTo::create(0, scale)}));
+    pair.reveal->runAction(Sequence::create(
+        {ScaleTo::create(0, 0), pair.revealShows ? Show::create() : nullptr, ScaleTo::create(0, scale)}));
 }
 
 std::pair<Vec2, Vec2> hintPoints(const DifferencePair& pair) {

@@ -38,17 +38,17 @@ constexpr int kTopZ = 1215752192;
 struct DifferencePair {
     engine::Sprite* leftTap = nullptr;
     engine::Sprite* rightTap = nullptr;
-    engine::Sprite* reveal = nullptr;        // in the right picture
-    const char* revealPicture = nullptr;     // a changed object's left picture; null for a missing one
-    bool revealShows = true;                 // false: it was never hidden, only at scale 0
-    float revealScale = 1;                   // times the mean design factor
+    engine::Sprite* reveal = nullptr;     // in the right picture
+    const char* revealPicture = nullptr;  // a changed object's left picture; null for a missing one
+    bool revealShows = true;              // false: it was never hidden, only at scale 0
+    float revealScale = 1;                // times the mean design factor
     TapArea leftArea = TapArea::Box;
     TapArea rightArea = TapArea::Box;
     std::optional<engine::Vec2> markLeft{}, markRight{};  // fixed found-mark points (design units), by tapped side
     std::optional<engine::Vec2> hintLeft{}, hintRight{};  // fixed hint points (design units)
-    const char* findSound = nullptr;         // played before "particle.mp3"
-    int sparkleZLeft = kTopZ;                // the found sparkle's z when the left side is tapped
-    int sparkleZRight = kTopZ;               // ... and the right side
+    const char* findSound = nullptr;                      // played before "particle.mp3"
+    int sparkleZLeft = kTopZ;                             // the found sparkle's z when the left side is tapped
+    int sparkleZRight = kTopZ;                            // ... and the right side
 
     engine::Sprite* tapSprite(Side side) const { return side == Side::Left ? leftTap : rightTap; }
 };

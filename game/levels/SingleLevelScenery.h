@@ -53,23 +53,70 @@ struct Placement {
     int parent = -1;  // the object whose node of the same side holds this one; -1: the layer
 
     // Variations of a row, so a table reads one row per line.
-    constexpr Placement hidden() const { Placement p = *this; p.start = Start::Hidden; return p; }
-    constexpr Placement scaleZero() const { Placement p = *this; p.start = Start::ScaleZero; return p; }
-    constexpr Placement atZ(int value) const { Placement p = *this; p.z = value; return p; }
-    constexpr Placement full(float f) const { Placement p = *this; p.fit = Fit::Full; p.factor = f; return p; }
-    constexpr Placement mean(float f) const { Placement p = *this; p.fit = Fit::Mean; p.factor = f; return p; }
-    constexpr Placement natural(float f) const { Placement p = *this; p.fit = Fit::Natural; p.factor = f; return p; }
-    constexpr Placement showing(const char* picture) const { Placement p = *this; p.shows = picture; return p; }
-    constexpr Placement flipped() const { Placement p = *this; p.flipX = true; return p; }
-    constexpr Placement mirror() const { Placement p = *this; p.mirrored = true; return p; }
+    constexpr Placement hidden() const {
+        Placement p = *this;
+        p.start = Start::Hidden;
+        return p;
+    }
+    constexpr Placement scaleZero() const {
+        Placement p = *this;
+        p.start = Start::ScaleZero;
+        return p;
+    }
+    constexpr Placement atZ(int value) const {
+        Placement p = *this;
+        p.z = value;
+        return p;
+    }
+    constexpr Placement full(float f) const {
+        Placement p = *this;
+        p.fit = Fit::Full;
+        p.factor = f;
+        return p;
+    }
+    constexpr Placement mean(float f) const {
+        Placement p = *this;
+        p.fit = Fit::Mean;
+        p.factor = f;
+        return p;
+    }
+    constexpr Placement natural(float f) const {
+        Placement p = *this;
+        p.fit = Fit::Natural;
+        p.factor = f;
+        return p;
+    }
+    constexpr Placement showing(const char* picture) const {
+        Placement p = *this;
+        p.shows = picture;
+        return p;
+    }
+    constexpr Placement flipped() const {
+        Placement p = *this;
+        p.flipX = true;
+        return p;
+    }
+    constexpr Placement mirror() const {
+        Placement p = *this;
+        p.mirrored = true;
+        return p;
+    }
     constexpr Placement playing(const char* name, bool looping) const {
         Placement p = *this;
         p.animation = name;
         p.loop = looping;
         return p;
     }
-    constexpr Placement slotsToSetupPose() const { Placement p = *this; p.slotsReset = true; return p; }
-    constexpr Placement in(int parentObject) const { Placement p = *this; p.parent = parentObject; return p; }
+    constexpr Placement slotsToSetupPose() const {
+        Placement p = *this;
+        p.slotsReset = true;
+        return p;
+    }
+    constexpr Placement in(int parentObject) const {
+        Placement p = *this;
+        p.parent = parentObject;
+        return p;
+    }
 };
 
 constexpr Placement picture(int object, Side side, const char* file, engine::Vec2 at) {

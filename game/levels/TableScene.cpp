@@ -146,7 +146,8 @@ void TableScene::runStep(const BuildStep& step) {
         case Build::RightDiffs: differenceLoop(Side::Right, step.z); break;
         case Build::ChangedImages:
             for (int i = 0; i < kPairs; ++i)
-                if (block->diffs[i].right == RightCopy::Changed) rightDiffSprites[i]->setTexture(block->diffs[i].changedImage);
+                if (block->diffs[i].right == RightCopy::Changed)
+                    rightDiffSprites[i]->setTexture(block->diffs[i].changedImage);
             break;
         case Build::Changes:
             for (const Change& change : step.changes) applyChange(change);
@@ -281,9 +282,7 @@ void TableScene::keyBackClicked() {
     if (!*values.popup) pausePopup = nullptr;
 }
 
-void TableScene::playLevelSound(const char* file) {
-    levelSoundIds.push_back(AudioEngine::shared().playEffect(file));
-}
+void TableScene::playLevelSound(const char* file) { levelSoundIds.push_back(AudioEngine::shared().playEffect(file)); }
 
 void TableScene::runLevelSoundAction(const char* file, float seconds, float delay) {
     Action* sound = SoundAction::create(file, seconds);

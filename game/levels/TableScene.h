@@ -58,8 +58,8 @@ struct SceneValues {
     Vec2 timeLabelAt, timeLabelScale;  // the label's scale times (sx, sy)
     Vec2 scoreLabelAt;
     std::span<const char* const> praiseVoices;  // null entries play nothing
-    bool voicesCutEachOther;  // a praise or wrong-tap voice first stops the last one still playing
-    bool soundBeforeVoice;    // a find plays its sound before the praise, a wrong tap before its voice
+    bool voicesCutEachOther;                    // a praise or wrong-tap voice first stops the last one still playing
+    bool soundBeforeVoice;     // a find plays its sound before the praise, a wrong tap before its voice
     const char* sparkleSound;  // played by each found sparkle; null: none
     bool sparkleFullScale;     // the found sparkle at (sx, sy) rather than the mean factor
     bool touchOnAtTimerStart;  // touch comes on at the countdown start, not only at its first tick
@@ -173,7 +173,7 @@ protected:
     engine::Sprite* touchProbe = nullptr;
     engine::Sprite* foundMark = nullptr;
     engine::Sprite* wrongMark = nullptr;
-    single_level::LevelHud hud;  // time and score labels, plates, buttons, hint badge
+    single_level::LevelHud hud;         // time and score labels, plates, buttons, hint badge
     single_level::HintParticles hints;  // the latest hint's two particle systems
     engine::ParticleSystem* sparkleParticle = nullptr;
     engine::ParticleSystem* completeParticle = nullptr;

@@ -58,10 +58,10 @@ struct Change {
     int opacity = kKeep;
     bool hide = false;
     bool show = false;
-    float scale = static_cast<float>(kKeep);  // times the design factors (sx, sy)
-    const char* texture = nullptr;  // a texture change that keeps the sprite's size
-    bool move = false;              // to `to`, at once
-    Vec2 to{};                      // design point
+    float scale = static_cast<float>(kKeep);   // times the design factors (sx, sy)
+    const char* texture = nullptr;             // a texture change that keeps the sprite's size
+    bool move = false;                         // to `to`, at once
+    Vec2 to{};                                 // design point
     std::span<const char* const> frames = {};  // a frame animation repeated for ever
     float frameSeconds = 0;
 };

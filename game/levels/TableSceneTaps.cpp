@@ -92,7 +92,7 @@ void TableScene::openPause() {
 
 void TableScene::showPopup(Panel panel) {
     using single_level::PopupPanel;
-    PopupPanel shown = panel == Panel::Pause ? PopupPanel::Pause
+    PopupPanel shown = panel == Panel::Pause    ? PopupPanel::Pause
                        : panel == Panel::Failed ? PopupPanel::Failed
                                                 : PopupPanel::Completed;
     *values.popup = single_level::openPopup(*this, shown);

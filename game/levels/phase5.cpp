@@ -13,10 +13,37 @@ namespace {
 
 // The scene objects, numbered.
 enum Object {
-    kOutsideView, kWalker, kBackground, kWallPicture, kButterfly, kWindow, kMusicNotes, kPanel, kFrame, kToyBox,
-    kFanStand, kFanBlades, kFanCover, kSwitch, kCap, kDrawingBoard, kBird, kStandingGirl, kPaperCraft, kCarpet,
-    kTable, kChair, kSeatedGirl, kColours, kChocolateDrop, kColourDish, kTablePaperCraft, kScissors, kPencilGlass,
-    kPapers, kObjectCount
+    kOutsideView,
+    kWalker,
+    kBackground,
+    kWallPicture,
+    kButterfly,
+    kWindow,
+    kMusicNotes,
+    kPanel,
+    kFrame,
+    kToyBox,
+    kFanStand,
+    kFanBlades,
+    kFanCover,
+    kSwitch,
+    kCap,
+    kDrawingBoard,
+    kBird,
+    kStandingGirl,
+    kPaperCraft,
+    kCarpet,
+    kTable,
+    kChair,
+    kSeatedGirl,
+    kColours,
+    kChocolateDrop,
+    kColourDish,
+    kTablePaperCraft,
+    kScissors,
+    kPencilGlass,
+    kPapers,
+    kObjectCount
 };
 
 constexpr Side L = Side::Left, R = Side::Right;
@@ -25,9 +52,13 @@ constexpr Side L = Side::Left, R = Side::Right;
 // drawn over them), then the left picture, then the right one (its colour dish before its drop).
 const Placement kScene[] = {
     picture(kOutsideView, R, "window-out-side-view.png", {615, 540}),
-    character(kWalker, R, "side_main_character.json", {486, 285}, 0.17f).playing("perfect_side_face_Walk", true).scaleZero(),
+    character(kWalker, R, "side_main_character.json", {486, 285}, 0.17f)
+        .playing("perfect_side_face_Walk", true)
+        .scaleZero(),
     picture(kOutsideView, L, "window-out-side-view.png", {96, 540}),
-    character(kWalker, L, "side_main_character.json", {-26, 285}, 0.17f).playing("perfect_side_face_Walk", true).scaleZero(),
+    character(kWalker, L, "side_main_character.json", {-26, 285}, 0.17f)
+        .playing("perfect_side_face_Walk", true)
+        .scaleZero(),
 
     picture(kBackground, L, "phase5_bg.png", {252, 384}),
     picture(kWallPicture, L, "phase5_Wall_Pic.png", {70, 680}),
@@ -44,7 +75,8 @@ const Placement kScene[] = {
     picture(kCap, L, "phase5_Cap.png", {367, 272}),
     picture(kDrawingBoard, L, "phase5_part2_Drawing_Board.png", {442, 310}),
     picture(kBird, L, "bird.png", {434, 330}),
-    character(kStandingGirl, L, "front_main_character.json", {458, 221}, 0.17f).playing("drawing-room_back_idle_stand", true),
+    character(kStandingGirl, L, "front_main_character.json", {458, 221}, 0.17f)
+        .playing("drawing-room_back_idle_stand", true),
     picture(kPaperCraft, L, "phase5_Paper_Craft.png", {133, 207}),
     picture(kCarpet, L, "phase5_Carpet.png", {316, 164}),
     picture(kTable, L, "phase5_Seattin_Table.png", {295, 181}),
@@ -74,7 +106,8 @@ const Placement kScene[] = {
     picture(kCap, R, "phase5_Cap.png", {877, 272}).hidden(),
     picture(kDrawingBoard, R, "phase5_part2_Drawing_Board.png", {952, 310}),
     picture(kBird, R, "bird.png", {946, 330}).scaleZero(),
-    character(kStandingGirl, R, "front_main_character.json", {970, 221}, 0.17f).playing("drawing-room_back_idle_stand", true),
+    character(kStandingGirl, R, "front_main_character.json", {970, 221}, 0.17f)
+        .playing("drawing-room_back_idle_stand", true),
     picture(kPaperCraft, R, "phase5_Paper_Craft.png", {643, 207}).hidden(),
     picture(kCarpet, R, "phase5_Carpet.png", {826, 164}),
     picture(kTable, R, "phase5_Seattin_Table.png", {805, 181}),
@@ -97,15 +130,22 @@ const PairRow kPairs[DifferencePairs::kCount] = {
     {kWallPicture, kWallPicture, {}},
     {kButterfly, kButterfly, {}},
     {kFrame, kFrame, {.revealPicture = "phase5_Frame.png"}},
-    {kToyBox, kToyBox,
-     {.revealPicture = "phase5_Toy_Box.png", .markLeft = Vec2{185, 393}, .markRight = Vec2{697, 393},
-      .hintLeft = Vec2{210, 407}, .hintRight = Vec2{722, 407}}},
+    {kToyBox,
+     kToyBox,
+     {.revealPicture = "phase5_Toy_Box.png",
+      .markLeft = Vec2{185, 393},
+      .markRight = Vec2{697, 393},
+      .hintLeft = Vec2{210, 407},
+      .hintRight = Vec2{722, 407}}},
     {kCap, kCap, {}},
     {kDrawingBoard, kBird, {.revealShows = false}},
     {kSwitch, kSwitch, {}},
     {kPaperCraft, kPaperCraft, {}},
-    {kColours, kColours,
-     {.revealPicture = "phase5_Colors_On_Floor.png", .hintLeft = Vec2{74, 157}, .hintRight = Vec2{586, 157},
+    {kColours,
+     kColours,
+     {.revealPicture = "phase5_Colors_On_Floor.png",
+      .hintLeft = Vec2{74, 157},
+      .hintRight = Vec2{586, 157},
       .findSound = kSparkleSound}},
     {kScissors, kScissors, {.findSound = kSparkleSound}},
 };
@@ -164,9 +204,16 @@ const FormValues kValues{
 };
 
 const FormData kData{
-    kObjectCount, kScene, kPairs,
-    {kMoodCharacters, {kSeatedGirls, kSeatedGirls, PoseReset::BonesAndSlots},
-     {kSeatedGirls, kSeatedGirls, PoseReset::Bones}, {kSeatedGirl, L}, true, kIdleSet, kSadSet},
+    kObjectCount,
+    kScene,
+    kPairs,
+    {kMoodCharacters,
+     {kSeatedGirls, kSeatedGirls, PoseReset::BonesAndSlots},
+     {kSeatedGirls, kSeatedGirls, PoseReset::Bones},
+     {kSeatedGirl, L},
+     true,
+     kIdleSet,
+     kSadSet},
 };
 
 Vec2 placed(Vec2 design) {
@@ -182,21 +229,23 @@ void phase5::startAmbience() {
     DesignFactors f = DesignFactors::current();
     for (Side side : {L, R}) {
         int i = side == L ? 0 : 1;
-        objects.node(kWalker, side)->runAction(RepeatForever::create(Sequence::create({
-            CallFunc::create([this] { callwalking(); }),
-            MoveTo::create(0, placed(kWalkFrom[i])),
-            Spawn::create({MoveTo::create(5, placed(kWalkTo[i])), ScaleTo::create(0, 0.17f * f.mean)}),
-            CallFunc::create([this] { callstand(); }),
-            DelayTime::create(5),
-            ScaleTo::create(0, 0),
-        })));
+        objects.node(kWalker, side)
+            ->runAction(RepeatForever::create(Sequence::create({
+                CallFunc::create([this] { callwalking(); }),
+                MoveTo::create(0, placed(kWalkFrom[i])),
+                Spawn::create({MoveTo::create(5, placed(kWalkTo[i])), ScaleTo::create(0, 0.17f * f.mean)}),
+                CallFunc::create([this] { callstand(); }),
+                DelayTime::create(5),
+                ScaleTo::create(0, 0),
+            })));
         objects.node(kFanBlades, side)->runAction(RepeatForever::create(RotateTo::create(1.5f, 720)));
-        objects.node(kChocolateDrop, side)->runAction(RepeatForever::create(Sequence::create({
-            ScaleTo::create(0.5f, 0.3f * f.mean),
-            MoveTo::create(0.5f, placed(kDropTo[i])),
-            ScaleTo::create(0, 0),
-            MoveTo::create(0, placed(kDropFrom[i])),
-        })));
+        objects.node(kChocolateDrop, side)
+            ->runAction(RepeatForever::create(Sequence::create({
+                ScaleTo::create(0.5f, 0.3f * f.mean),
+                MoveTo::create(0.5f, placed(kDropTo[i])),
+                ScaleTo::create(0, 0),
+                MoveTo::create(0, placed(kDropFrom[i])),
+            })));
     }
 }
 

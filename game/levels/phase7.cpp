@@ -13,9 +13,31 @@ using namespace single_level;
 namespace {
 
 enum Object {
-    kBackground, kChimney, kBall, kBasket, kBin, kDoll, kBlueFlower, kSwingingFlower, kLamp, kFlowerPot,
-    kJumpingSpot, kGardenBoy, kLeaf, kMonset, kPot, kRoses, kSeesawStand, kSeesawPlank, kSeesawGirl, kSlope, kSun,
-    kTable, kToy, kStillFlower, kObjectCount
+    kBackground,
+    kChimney,
+    kBall,
+    kBasket,
+    kBin,
+    kDoll,
+    kBlueFlower,
+    kSwingingFlower,
+    kLamp,
+    kFlowerPot,
+    kJumpingSpot,
+    kGardenBoy,
+    kLeaf,
+    kMonset,
+    kPot,
+    kRoses,
+    kSeesawStand,
+    kSeesawPlank,
+    kSeesawGirl,
+    kSlope,
+    kSun,
+    kTable,
+    kToy,
+    kStillFlower,
+    kObjectCount
 };
 
 constexpr Side L = Side::Left, R = Side::Right;
@@ -41,8 +63,13 @@ const Placement kLeftPicture[] = {
     picture(kRoses, L, "phase7_Roses.png", {64.78125f, 487.582f}).atZ(kSceneryZ),
     picture(kSeesawStand, L, "Seaso.png", {259.457f, 519.5703f}).atZ(kSceneryZ).flipped().mean(0.8f),
     picture(kSeesawPlank, L, "Moving_Seaso.png", {263, 522}).atZ(kSceneryZ).flipped().mean(0.8f),
-    character(kSeesawGirl, L, "front_main_character.json", {31, -28}, 0.1f).natural(0.1f).mirror()
-        .playing("jula_see_to_down_when_sit", true).slotsToSetupPose().atZ(kCharacterZ).in(kSeesawPlank),
+    character(kSeesawGirl, L, "front_main_character.json", {31, -28}, 0.1f)
+        .natural(0.1f)
+        .mirror()
+        .playing("jula_see_to_down_when_sit", true)
+        .slotsToSetupPose()
+        .atZ(kCharacterZ)
+        .in(kSeesawPlank),
     picture(kSlope, L, "phase7_Slop.png", {409.1562f, 325.3555f}).atZ(kSceneryZ),
     character(kSun, L, "Sun.json", {166, 659}, 0.15f).playing("Ideal", true).slotsToSetupPose().atZ(kCharacterZ),
     picture(kTable, L, "phase7_Table.png", {35.48828f, 211.9297f}).atZ(kSceneryZ),
@@ -92,7 +119,9 @@ const PairRow kPairs[DifferencePairs::kCount] = {
     {kDoll, kDoll, {}},
     {kBlueFlower, kBlueFlower, {}},
     {kLamp, kLamp, {}},
-    {kFlowerPot, kFlowerPot, {.revealPicture = "phase7_part2_Flowe_Pot.png", .sparkleZLeft = 100, .sparkleZRight = 1000}},
+    {kFlowerPot,
+     kFlowerPot,
+     {.revealPicture = "phase7_part2_Flowe_Pot.png", .sparkleZLeft = 100, .sparkleZRight = 1000}},
     {kLeaf, kLeaf, {}},
     {kRoses, kRoses, {}},
     {kToy, kToy, {.revealPicture = "phase7_Toy.png"}},
@@ -114,23 +143,32 @@ constexpr float kEchoAfter = 1.25f;
 const MoodAnimation kHappyBoy{"garden_1_happy_animation_for_anywhere", false, kBoyBlink};
 const MoodAnimation kJumpingBoy{"garden_1_jumping", false, "garden_1_jumping_iblink"};
 const MoodEntry kHappy{{{kHappyBoy, {"jula_see_to_down_when_sit", false, kGirlBlink}}}, kYeHee, true, 3.3f, kEchoAfter};
-const MoodEntry kJumping{{{kJumpingBoy, {"jula_see_to_left_side_girl_when_sit", false, kGirlBlink}}}, kJump, true, 3.0f,
-                         kEchoAfter};
-const MoodEntry kLookingRight{{{{"garden_1_looking_right_side", false, kBoyBlink}, {"jula_sit_idle", false, kGirlBlink}}},
-                              kEyeSide, true, 3.0f};
+const MoodEntry kJumping{
+    {{kJumpingBoy, {"jula_see_to_left_side_girl_when_sit", false, kGirlBlink}}}, kJump, true, 3.0f, kEchoAfter};
+const MoodEntry kLookingRight{
+    {{{"garden_1_looking_right_side", false, kBoyBlink}, {"jula_sit_idle", false, kGirlBlink}}}, kEyeSide, true, 3.0f};
 
 const MoodEntry kIdleSet[] = {
     kHappy,
-    {{{{"garden_1_idle", false, kBoyBlink}, {"jula_sit_idle_looking_around_happy", false, kGirlBlink}}}, nullptr, true, 3.0f},
+    {{{{"garden_1_idle", false, kBoyBlink}, {"jula_sit_idle_looking_around_happy", false, kGirlBlink}}},
+     nullptr,
+     true,
+     3.0f},
     kJumping,
     {{{{"garden_1_looking_down", false, kBoyBlink}, {"jula_see_to_right_side_girl_when_sit", false, kGirlBlink}}},
-     kEyeDown, true, 3.0f},
-    {{{{"garden_1_looking_left_side", false, kBoyBlink}, {"jula_see_to_up_when_sit", false, kGirlBlink}}}, kEyeSide,
-     true, 3.0f},
+     kEyeDown,
+     true,
+     3.0f},
+    {{{{"garden_1_looking_left_side", false, kBoyBlink}, {"jula_see_to_up_when_sit", false, kGirlBlink}}},
+     kEyeSide,
+     true,
+     3.0f},
     kLookingRight,
     kLookingRight,
     {{{{"garden_1_looking_up", false, kBoyBlink}, {"jula_see_to_left_side_girl_when_sit", false, kGirlBlink}}},
-     kEyeDown, true, 3.0f},
+     kEyeDown,
+     true,
+     3.0f},
     kJumping,
     kJumping,
     kHappy,
@@ -141,23 +179,33 @@ const MoodEntry kSadSet[] = {
     {{{{"garden_1_idle_sad", false, kBoyBlinkSad},
        {"jula_see_to_left_side_girl_when_sit_sad", false, kGirlBlinkSad},
        {"Ideal", false, kSunBlink}}},
-     nullptr, true, 3.0f},
+     nullptr,
+     true,
+     3.0f},
     {{{{"garden_1_looking_up_sad", false, kBoyBlinkSad},
        {"jula_see_to_right_side_girl_when_sit_sad", false, kGirlBlinkSad},
        {"Lookaround", false, kSunBlink}}},
-     kEyeDown, true, 3.0f},
+     kEyeDown,
+     true,
+     3.0f},
     {{{{"garden_1_looking_right_side_sad", false, kBoyBlinkSad},
        {"jula_sit_idle_looking_around_sad", false, kGirlBlinkSad},
        {"Round", false, kSunBlink}}},
-     kEyeSide, true, 3.0f},
+     kEyeSide,
+     true,
+     3.0f},
     {{{{"garden_1_looking_left_side_sad", false, kBoyBlinkSad},
        {"jula_sit_idle_sad", false, kGirlBlinkSad},
        {"Ideal", false, kSunBlink}}},
-     kEyeSide, true, 3.0f},
+     kEyeSide,
+     true,
+     3.0f},
     {{{{"garden_1_looking_down_sad", false, kBoyBlinkSad},
        {"jula_see_to_down_when_sit_sad", false, "jula_see_to_up_when_sit_sad"},
        {"Lookaround", false, kSunBlink}}},
-     kEyeDown, true, 3.0f},
+     kEyeDown,
+     true,
+     3.0f},
 };
 
 // The idle steps leave the suns alone; the sad steps clear their tracks but keep their actions.
@@ -183,9 +231,16 @@ const FormValues kValues{
 const FormData& formData() {
     static const std::vector<Placement> scene = sceneTable();
     static const FormData data{
-        kObjectCount, scene, kPairs,
-        {kMoodCharacters, {kIdleCleared, kIdleCleared, PoseReset::BonesAndSlots},
-         {kSadCleared, kIdleCleared, PoseReset::Bones}, {kGardenBoy, L}, true, kIdleSet, kSadSet},
+        kObjectCount,
+        scene,
+        kPairs,
+        {kMoodCharacters,
+         {kIdleCleared, kIdleCleared, PoseReset::BonesAndSlots},
+         {kSadCleared, kIdleCleared, PoseReset::Bones},
+         {kGardenBoy, L},
+         true,
+         kIdleSet,
+         kSadSet},
     };
     return data;
 }
@@ -202,9 +257,10 @@ void phase7::startAmbience() {
         Node* flower = objects.node(kSwingingFlower, side);
         flower->runAction(RepeatForever::create(Sequence::create({RotateTo::create(2, 10), RotateTo::create(2, -10)})));
         flower->setAnchorPoint({0.5f, 0});
-        objects.node(kSeesawPlank, side)->runAction(RepeatForever::create(Sequence::create({
-            MoveBy::create(0.7f, {5 * f.sx, 5 * f.sy}),
-            MoveBy::create(0.7f, {-5 * f.sx, -5 * f.sy}),
-        })));
+        objects.node(kSeesawPlank, side)
+            ->runAction(RepeatForever::create(Sequence::create({
+                MoveBy::create(0.7f, {5 * f.sx, 5 * f.sy}),
+                MoveBy::create(0.7f, {-5 * f.sx, -5 * f.sy}),
+            })));
     }
 }

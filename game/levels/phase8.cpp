@@ -12,8 +12,28 @@ using namespace single_level;
 namespace {
 
 enum Object {
-    kBackground, kYellowRing, kSecondRing, kBall, kBench, kCandy, kWallBoy, kFrontGirl, kWall, kCactusPot, kBicycle,
-    kElephant, kBin, kFirstFlower, kSecondFlower, kPot, kSlope, kSpan, kToy, kWhiteGrass, kSticker, kObjectCount
+    kBackground,
+    kYellowRing,
+    kSecondRing,
+    kBall,
+    kBench,
+    kCandy,
+    kWallBoy,
+    kFrontGirl,
+    kWall,
+    kCactusPot,
+    kBicycle,
+    kElephant,
+    kBin,
+    kFirstFlower,
+    kSecondFlower,
+    kPot,
+    kSlope,
+    kSpan,
+    kToy,
+    kWhiteGrass,
+    kSticker,
+    kObjectCount
 };
 
 constexpr Side L = Side::Left, R = Side::Right;
@@ -27,9 +47,13 @@ const Placement kScene[] = {
     picture(kBall, L, "phase8_Ball.png", {403.168f, 612.582f}).mean(1.25f),
     picture(kBench, L, "phase8_Bench.png", {123.7344f, 602.8203f}),
     picture(kCandy, L, "phase8_CAndy.png", {354.8086f, 372.2266f}),
-    character(kWallBoy, L, "other_boy_1.json", {192, 531}, 0.15f).mirror().playing("behind_the_door_idle", true)
+    character(kWallBoy, L, "other_boy_1.json", {192, 531}, 0.15f)
+        .mirror()
+        .playing("behind_the_door_idle", true)
         .slotsToSetupPose(),
-    character(kFrontGirl, L, "front_main_character.json", {310, 464}, 0.25f).mirror().playing("front_look_idle", true)
+    character(kFrontGirl, L, "front_main_character.json", {310, 464}, 0.25f)
+        .mirror()
+        .playing("front_look_idle", true)
         .slotsToSetupPose(),
     picture(kWall, L, "phase_8_wall.png", {252, 505}),
     picture(kCactusPot, L, "phase8_cactusflower-port.png", {485, 613}),
@@ -50,9 +74,13 @@ const Placement kScene[] = {
     picture(kSecondRing, R, "phase8_ring_2.png", {746, 134}),
     picture(kBall, R, "phase8_Ball.png", {915.168f, 612.582f}).mean(1.25f).hidden(),
     picture(kBench, R, "phase8_Bench.png", {635.7344f, 602.8203f}),
-    character(kWallBoy, R, "other_boy_1.json", {704, 531}, 0.15f).mirror().playing("behind_the_door_idle", true)
+    character(kWallBoy, R, "other_boy_1.json", {704, 531}, 0.15f)
+        .mirror()
+        .playing("behind_the_door_idle", true)
         .slotsToSetupPose(),
-    character(kFrontGirl, R, "front_main_character.json", {822, 464}, 0.25f).mirror().playing("front_look_idle", true)
+    character(kFrontGirl, R, "front_main_character.json", {822, 464}, 0.25f)
+        .mirror()
+        .playing("front_look_idle", true)
         .slotsToSetupPose(),
     picture(kWall, R, "phase_8_wall.png", {764, 505}),
     picture(kCandy, R, "phase8_CAndy.png", {866.8086f, 372.2266f}).hidden(),
@@ -94,29 +122,47 @@ const char* const kGirlBlinkSad = "front_look_idle_iblink_sad";
 const MoodEntry kIdleSet[] = {
     {{{{"behind_the_door_idle", false, kBoyBlink}, {"front_look_idle", false, kGirlBlink}}}, nullptr, true, 3},
     {{{{"behind_the_door_idle_looking_down", false, kBoyBlink}, {"see_to_down_when_stand", false, kGirlBlink}}},
-     nullptr, true, 3},
+     nullptr,
+     true,
+     3},
     {{{{"behind_the_door_idle_looking_left", false, kBoyBlink},
        {"see_to_right_side_girl_when_stand", false, kGirlBlink}}},
-     nullptr, true, 3},
+     nullptr,
+     true,
+     3},
     {{{{"behind_the_door_idle_looking_up", false, kBoyBlink}, {"see_to_up_when_stand", false, kGirlBlink}}},
-     nullptr, true, 3},
+     nullptr,
+     true,
+     3},
     {{{{"behind_the_door_idle", false, kBoyBlink}, {"see_to_left_side_girl_when_stand", false, kGirlBlink}}},
-     nullptr, true, 3},
+     nullptr,
+     true,
+     3},
 };
 
 const MoodEntry kSadSet[] = {
     {{{{"behind_the_door_idle_looking_up_sad", false, kBoyBlinkSad}, {"front_look_idle_sad", false, kGirlBlinkSad}}},
-     nullptr, true, 3},
+     nullptr,
+     true,
+     3},
     {{{{"behind_the_door_idle_sad", false, kBoyBlinkSad}, {"see_to_down_when_stand_sad", false, kGirlBlinkSad}}},
-     nullptr, true, 3},
+     nullptr,
+     true,
+     3},
     {{{{"behind_the_door_idle_looking_left_sad", false, kBoyBlinkSad},
        {"see_to_right_side_girl_when_stand_sad", false, kGirlBlinkSad}}},
-     nullptr, true, 3},
+     nullptr,
+     true,
+     3},
     {{{{"behind_the_door_idle_looking_down_sad", false, kBoyBlinkSad},
        {"see_to_left_side_girl_when_stand_sad", false, kGirlBlinkSad}}},
-     nullptr, true, 3},
+     nullptr,
+     true,
+     3},
     {{{{"behind_the_door_idle_sad", false, kBoyBlinkSad}, {"see_to_up_when_stand_sad", false, kGirlBlinkSad}}},
-     nullptr, true, 3},
+     nullptr,
+     true,
+     3},
 };
 
 // The elephant cycle: an animation on both elephants, the delay to the next step, and its sound.
@@ -127,8 +173,8 @@ struct ElephantStep {
     ElephantSound sound;
 };
 const ElephantStep kElephantCycle[] = {
-    {"left", 1.5f, ElephantSound::Eye},     {"right", 1.5f, ElephantSound::Eye},
-    {"dance_1", 1.5f, ElephantSound::Eye},  {"dance_2", 1.5f, ElephantSound::Dance},
+    {"left", 1.5f, ElephantSound::Eye},      {"right", 1.5f, ElephantSound::Eye},
+    {"dance_1", 1.5f, ElephantSound::Eye},   {"dance_2", 1.5f, ElephantSound::Dance},
     {"dance_3", 1.5f, ElephantSound::Dance}, {"normal", 0, ElephantSound::None},
 };
 constexpr int kLastElephantStep = 5;
@@ -156,9 +202,16 @@ const FormValues kValues{
 
 // The mood steps play no sound, so they stop none.
 const FormData kData{
-    kObjectCount, kScene, kPairs,
-    {kMoodCharacters, {kCopies, kCopies, PoseReset::BonesAndSlots}, {kCopies, kCopies, PoseReset::BonesAndSlots},
-     {kWallBoy, L}, false, kIdleSet, kSadSet},
+    kObjectCount,
+    kScene,
+    kPairs,
+    {kMoodCharacters,
+     {kCopies, kCopies, PoseReset::BonesAndSlots},
+     {kCopies, kCopies, PoseReset::BonesAndSlots},
+     {kWallBoy, L},
+     false,
+     kIdleSet,
+     kSadSet},
 };
 
 }  // namespace
@@ -192,4 +245,3 @@ void phase8::ElephantCall(float) {
 }
 
 void phase8::stopLevelSounds() { AudioEngine::shared().stopEffect(danceEffectId); }
-

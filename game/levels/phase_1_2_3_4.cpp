@@ -53,11 +53,11 @@ Vec2 placed(Vec2 design) {
 namespace phase_1_2_3_4_data {
 const LevelTables* tablesOf(int level) {
     switch (level) {
-    case 1: return &level1Tables;
-    case 2: return &level2Tables;
-    case 3: return &level3Tables;
-    case 4: return &level4Tables;
-    default: return nullptr;
+        case 1: return &level1Tables;
+        case 2: return &level2Tables;
+        case 3: return &level3Tables;
+        case 4: return &level4Tables;
+        default: return nullptr;
     }
 }
 }  // namespace phase_1_2_3_4_data
@@ -122,11 +122,11 @@ bool phase_1_2_3_4::init() {
 void phase_1_2_3_4::buildLevel() {
     levelNumber = Which_Page;
     switch (levelNumber) {
-    case 1: buildLevel1(); break;
-    case 2: buildLevel2(); break;
-    case 3: buildLevel3(); break;
-    case 4: buildLevel4(); break;
-    default: break;
+        case 1: buildLevel1(); break;
+        case 2: buildLevel2(); break;
+        case 3: buildLevel3(); break;
+        case 4: buildLevel4(); break;
+        default: break;
     }
 }
 

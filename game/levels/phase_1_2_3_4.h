@@ -105,8 +105,7 @@ protected:
     void rightSceneryLoop();
     // Hides the missing objects' right sprites, then gives the changed ones their changed image.
     void rightDifferenceLoop();
-    void applyChanges(std::span<engine::Sprite* const> sprites,
-                      std::span<const phase_1_2_3_4_data::RowChange> changes);
+    void applyChanges(std::span<engine::Sprite* const> sprites, std::span<const phase_1_2_3_4_data::RowChange> changes);
     engine::ParticleSystem* addParticle(const phase_1_2_3_4_data::ParticleRow& row);
     // Both copies of the level's character pair, left first.
     void addCharacters(const phase_1_2_3_4_data::CharacterPair& pair);
@@ -145,7 +144,7 @@ protected:
     engine::ParticleSystem* sparkleParticle = nullptr;
     engine::ParticleSystem* completeParticle = nullptr;
 
-    poping* pausePopup = nullptr;    // the latest pause popup while it is the current one
+    poping* pausePopup = nullptr;  // the latest pause popup while it is the current one
     int sadFlag = 0;
     engine::EffectId snoreEffectId = 0;
     engine::SkeletonNode* leftCharacter = nullptr;

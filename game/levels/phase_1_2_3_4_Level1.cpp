@@ -94,8 +94,10 @@ struct Fish {
     const char* eyesOpen;
 };
 const Fish kFish[] = {
-    {18, {{12, {324, 487}, true}, {10, {78, 455}, false}, {12, {329, 500}, true}, {10, {78, 455}, false}},
-     "FIsh_Eyeclose_1.png", "level_1_FIsh_1.png"},
+    {18,
+     {{12, {324, 487}, true}, {10, {78, 455}, false}, {12, {329, 500}, true}, {10, {78, 455}, false}},
+     "FIsh_Eyeclose_1.png",
+     "level_1_FIsh_1.png"},
     {19, {{12, {78, 455}, true}, {10, {324, 487}, false}}, "FIsh_Eyeclose_2.png", "level_1_Fish_2.png"},
 };
 constexpr float kBlinkEvery = 5.0f;
@@ -130,8 +132,12 @@ void sway(Sprite* plant, const Plant& row) {
 
 const LevelTables phase_1_2_3_4_data::level1Tables{
     .background = "level_1 Background_i_pad.png",
-    .leftBackgroundZ = 0, .rightBackgroundZ = 0,
-    .leftSceneryZ = 3, .leftDiffZ = 3, .rightSceneryZ = 3, .rightDiffZ = 3,
+    .leftBackgroundZ = 0,
+    .rightBackgroundZ = 0,
+    .leftSceneryZ = 3,
+    .leftDiffZ = 3,
+    .rightSceneryZ = 3,
+    .rightDiffZ = 3,
     .instructionVoice = "can you see some  differnces in both the pictures.mp3",
     .scenery = kScenery,
     .diffs = kDiffs,

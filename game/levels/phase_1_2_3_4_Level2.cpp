@@ -116,8 +116,12 @@ constexpr float kFirstLetters = 0.9f, kLettersEvery = 1.0f, kLettersAfterLyingDo
 
 const LevelTables phase_1_2_3_4_data::level2Tables{
     .background = "background_level_2_Bg.png",
-    .leftBackgroundZ = 2, .rightBackgroundZ = 0,
-    .leftSceneryZ = 2, .leftDiffZ = 2, .rightSceneryZ = 1, .rightDiffZ = 1,
+    .leftBackgroundZ = 2,
+    .rightBackgroundZ = 0,
+    .leftSceneryZ = 2,
+    .leftDiffZ = 2,
+    .rightSceneryZ = 1,
+    .rightDiffZ = 1,
     .instructionVoice = "can you spot the differnce in both the pictures.mp3",
     .scenery = kScenery,
     .diffs = kDiffs,

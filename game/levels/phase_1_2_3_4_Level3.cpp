@@ -53,11 +53,7 @@ const FixedHint kFixedHints[] = {
 
 // The left lamp glow (row 11) is drawn above the left objects; the right one keeps z 0.
 const RowChange kLeftChanges[] = {
-    {.row = 5, .hide = true},
-    {.row = 1, .z = 3},
-    {.row = 6, .z = 3},
-    {.row = 10, .z = 3},
-    {.row = 11, .z = 3},
+    {.row = 5, .hide = true}, {.row = 1, .z = 3}, {.row = 6, .z = 3}, {.row = 10, .z = 3}, {.row = 11, .z = 3},
 };
 const RowChange kRightChanges[] = {
     {.row = 5, .hide = true},
@@ -152,8 +148,12 @@ void breathe(Sprite* sprite) {
 
 const LevelTables phase_1_2_3_4_data::level3Tables{
     .background = "level_3_ BG.png",
-    .leftBackgroundZ = 0, .rightBackgroundZ = 0,
-    .leftSceneryZ = 0, .leftDiffZ = 0, .rightSceneryZ = 0, .rightDiffZ = 0,
+    .leftBackgroundZ = 0,
+    .rightBackgroundZ = 0,
+    .leftSceneryZ = 0,
+    .leftDiffZ = 0,
+    .rightSceneryZ = 0,
+    .rightDiffZ = 0,
     .instructionVoice = "hey lets find out differnces in both the pictures.mp3",
     .scenery = kScenery,
     .diffs = kDiffs,

@@ -40,21 +40,12 @@ const DiffRow kDiffs[10] = {
 };
 
 const RowChange kLeftSceneryChanges[] = {
-    {.row = 3, .z = 6},
-    {.row = 7, .z = 6},
-    {.row = 6, .z = 7},
-    {.row = 8, .z = 6},
-    {.row = 4, .scale = 0.5f},
-    {.row = 5, .scale = 0.5f},
-    {.row = 7, .scale = 0},
+    {.row = 3, .z = 6},        {.row = 7, .z = 6},        {.row = 6, .z = 7},     {.row = 8, .z = 6},
+    {.row = 4, .scale = 0.5f}, {.row = 5, .scale = 0.5f}, {.row = 7, .scale = 0},
 };
 const RowChange kRightSceneryChanges[] = {
-    {.row = 3, .z = 7},
-    {.row = 6, .z = 8},
-    {.row = 7, .scale = 0},
-    {.row = 8, .z = 7},
-    {.row = 4, .scale = 0.5f},
-    {.row = 5, .scale = 0.5f},
+    {.row = 3, .z = 7}, {.row = 6, .z = 8},        {.row = 7, .scale = 0},
+    {.row = 8, .z = 7}, {.row = 4, .scale = 0.5f}, {.row = 5, .scale = 0.5f},
 };
 // The paste and the tap of the differences stand above the basin.
 const RowChange kLeftDiffChanges[] = {{.row = 7, .z = 10}, {.row = 6, .z = 10}};
@@ -124,8 +115,12 @@ void pulse(Sprite* sprite, const Pulse& p, float up) {
 
 const LevelTables phase_1_2_3_4_data::level4Tables{
     .background = "level_4_bg.png",
-    .leftBackgroundZ = 4, .rightBackgroundZ = 0,
-    .leftSceneryZ = 4, .leftDiffZ = 4, .rightSceneryZ = 0, .rightDiffZ = 0,
+    .leftBackgroundZ = 4,
+    .rightBackgroundZ = 0,
+    .leftSceneryZ = 4,
+    .leftDiffZ = 4,
+    .rightSceneryZ = 0,
+    .rightDiffZ = 0,
     .instructionVoice = "can you spot the differnce in both the pictures.mp3",
     .scenery = kScenery,
     .diffs = kDiffs,

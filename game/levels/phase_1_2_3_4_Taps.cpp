@@ -42,13 +42,13 @@ void phase_1_2_3_4::ccTouchesBegan(const TouchSet& touches, Event*) {
         if (toggleGlows()) return;
     }
     switch (hud.buttonAt(touchPoint)) {
-    case HudButton::TimerPlate: return;
-    case HudButton::Pause: openPause(); return;
-    case HudButton::Hint:
-        AudioEngine::shared().playEffect(kButtonSound);
-        partical_work_done();
-        return;
-    case HudButton::None: break;
+        case HudButton::TimerPlate: return;
+        case HudButton::Pause: openPause(); return;
+        case HudButton::Hint:
+            AudioEngine::shared().playEffect(kButtonSound);
+            partical_work_done();
+            return;
+        case HudButton::None: break;
     }
     int pair = table_probe::probedPair(touchProbe, touchPoint, leftDiffSprites, rightDiffSprites, foundFlags);
     if (pair >= 0) findPair(pair);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/BannerRoom.h"
-#include "app/GoogleAnalytics.h"
 #include "app/Globals.h"
+#include "app/GoogleAnalytics.h"
 #include "app/demoClass.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
@@ -32,7 +32,9 @@ constexpr float kDotsY = 124;
 
 float dotX(int k) { return 292.0f + 50.0f * static_cast<float>(k); }
 
-Action* forever(std::initializer_list<FiniteTimeAction*> steps) { return RepeatForever::create(Sequence::create(steps)); }
+Action* forever(std::initializer_list<FiniteTimeAction*> steps) {
+    return RepeatForever::create(Sequence::create(steps));
+}
 
 }  // namespace
 
@@ -144,8 +146,8 @@ void Level_Selection::buildDotsAndBackButton() {
     backButton->setPosition(50, 720);
     backButton->setScale(0.7f * f.sx, 0.7f * f.sy * Scaling_Y);
     backButton->setTag(kBackButtonTag);
-    backButton->runAction(forever(
-        {ScaleTo::create(0.2f, 0.6f * f.mean), ScaleTo::create(0.1f, 0.7f * f.mean), DelayTime::create(1.0f)}));
+    backButton->runAction(
+        forever({ScaleTo::create(0.2f, 0.6f * f.mean), ScaleTo::create(0.1f, 0.7f * f.mean), DelayTime::create(1.0f)}));
     backMenu = Menu::create();
     backMenu->setPosition(0, 0);
     addChild(backMenu, 100);
@@ -218,7 +220,8 @@ void Level_Selection::lock() {
 void Level_Selection::ActionOnButton(Node* item) {
     if (!item || item->getTag() != kBackButtonTag) return;
     DesignFactors f = DesignFactors::current();
-    backButton->runAction(Sequence::create({ScaleTo::create(0.2f, 0.6f * f.mean), ScaleTo::create(0.1f, 0.7f * f.mean)}));
+    backButton->runAction(
+        Sequence::create({ScaleTo::create(0.2f, 0.6f * f.mean), ScaleTo::create(0.1f, 0.7f * f.mean)}));
     AudioEngine::shared().playEffect("Other button.mp3");
     scheduleOnce(&Level_Selection::NavigationToHome, 0.3f);
     // No level pick, page jump or second press while the screen is on its way out.

@@ -36,8 +36,8 @@ public:
     // From 1.7 s on: to a new title screen through a 1.5 s round fade.
     void keyBackClicked() override;
     using XTLayer::xtTouchesBegan;
-    using XTLayer::xtTouchesMoved;
     using XTLayer::xtTouchesEnded;
+    using XTLayer::xtTouchesMoved;
     void xtTouchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
     void xtTouchesMoved(const engine::TouchSet& touches, engine::Event* event) override;
     // Page dots first (tap or drag), then, for a tap, the two pictures of the page shown.

@@ -2,8 +2,8 @@
 
 #include "app/BannerRoom.h"
 #include "app/BuildSettings.h"
-#include "app/GoogleAnalytics.h"
 #include "app/Globals.h"
+#include "app/GoogleAnalytics.h"
 #include "app/LanguageID.h"
 #include "app/demoClass.h"
 #include "engine/actions/Composite.h"
@@ -44,7 +44,9 @@ constexpr float kSlideDown = -750;
 
 const char* soundButtonPicture() { return music == 1 ? "Main_Screen_sound-on.png" : "Main_Screen_sound-off.png"; }
 
-Action* forever(std::initializer_list<FiniteTimeAction*> steps) { return RepeatForever::create(Sequence::create(steps)); }
+Action* forever(std::initializer_list<FiniteTimeAction*> steps) {
+    return RepeatForever::create(Sequence::create(steps));
+}
 
 }  // namespace
 
@@ -155,7 +157,8 @@ void Main_Screen::set_TouchOn(float) {
         j.sprite->stopAllActions();
         // A jump stopped half-way leaves the sprite in the air; start the new one from rest.
         j.sprite->setPosition(j.rest);
-        j.sprite->runAction(forever({DelayTime::create(j.jump.wait), JumpBy::create(j.jump.time, {0, 0}, j.jump.height, 1)}));
+        j.sprite->runAction(
+            forever({DelayTime::create(j.jump.wait), JumpBy::create(j.jump.time, {0, 0}, j.jump.height, 1)}));
     }
 }
 
@@ -214,6 +217,7 @@ void Main_Screen::ccTouchesEnded(const TouchSet& touches, Event*) {
 
 void Main_Screen::keyBackClicked() {
     log("Open Web View......");
-    HostBridge::current().callStatic(hostClassPath("GameActivity"), "getInstance", hostInstanceSignature("GameActivity"));
+    HostBridge::current().callStatic(hostClassPath("GameActivity"), "getInstance",
+                                     hostInstanceSignature("GameActivity"));
     log("Back Key Click");
 }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/GoogleAnalytics.h"
 #include "app/Globals.h"
+#include "app/GoogleAnalytics.h"
 #include "app/QimMultiLanguageString.h"
 #include "app/demoClass.h"
 #include "engine/actions/Composite.h"

@@ -83,9 +83,7 @@ void NodeEffects::SmartJelly_Circle(Sprite* sprite, float d, float b) {
     sprite->runAction(squashAndSpring(d, b, f.sx, 0.4f * f.sy, f.mean, f.mean));
 }
 
-void NodeEffects::SimpleJelly(Sprite* sprite, float d, float) {
-    sprite->runAction(wobble(d, DesignFactors{}, 1, 1));
-}
+void NodeEffects::SimpleJelly(Sprite* sprite, float d, float) { sprite->runAction(wobble(d, DesignFactors{}, 1, 1)); }
 
 void NodeEffects::ShakingJelly(Sprite* sprite, float d, float) {
     DesignFactors f = DesignFactors::current();
@@ -144,6 +142,4 @@ void NodeEffects::Visible_Effect(Sprite* sprite, float, float b) {
     sprite->runAction(Sequence::create({DelayTime::create(b), Show::create()}));
 }
 
-void NodeEffects::Shaky(Sprite* sprite, float d, float) {
-    sprite->runAction(Shaky3D::create(d, 10, 10, 2, false));
-}
+void NodeEffects::Shaky(Sprite* sprite, float d, float) { sprite->runAction(Shaky3D::create(d, 10, 10, 2, false)); }

@@ -14,9 +14,9 @@
 
 #include <vector>
 
-#include "engine/timing/Action.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "engine/timing/Action.h"
 #include "ui/FirstFinger.h"
 
 class PageScrollLayer : public engine::Layer {

@@ -51,10 +51,10 @@ public:
 
 protected:
     XTTouchDirection swipeDirection = XTTouchDirectionRight;
-    float swipePercent = 30;      // least travel of a swipe, percent of the window side on its axis
-    float swipeTimeLimit = 500;   // ms; a swipe ends in less time than this
-    float longTapTime = 2000;     // ms; a touch at least this long is a long tap, unless a swipe
-    float tapDelay = 250;         // ms from a tap-like touch's end to the tap judgement
+    float swipePercent = 30;     // least travel of a swipe, percent of the window side on its axis
+    float swipeTimeLimit = 500;  // ms; a swipe ends in less time than this
+    float longTapTime = 2000;    // ms; a touch at least this long is a long tap, unless a swipe
+    float tapDelay = 250;        // ms from a tap-like touch's end to the tap judgement
     engine::Vec2 beganPoint, movedPoint, endedPoint;
     bool touchMoved = false;
     int64_t touchStartTime = 0;  // millisecondNow() when the current touch began

@@ -57,10 +57,8 @@ void presetStore(const std::vector<StoreSetting>& settings) {
         engine::StoreValues values;
         if (data) values = engine::parseStoreFile(*data).value_or(engine::StoreValues{});
         for (const StoreSetting& s : settings) {
-            if (const bool* b = std::get_if<bool>(&s.value))
-                values[s.key] = *b ? "true" : "false";
-            else
-                values[s.key] = std::to_string(std::get<int>(s.value));
+            if (const bool* b = std::get_if<bool>(&s.value)) values[s.key] = *b ? "true" : "false";
+            else values[s.key] = std::to_string(std::get<int>(s.value));
         }
         const std::string text = engine::formatStoreFile(values);
         std::string error;
@@ -99,17 +97,11 @@ void GameHost::foreground() {
 void GameHost::glLost() { nativeInit(width_, height_); }
 
 void GameHost::hostCallback(const std::string& name, const std::optional<std::string>& arg) {
-    if (name == "ScaleMyView")
-        ScaleMyView(arg ? arg->c_str() : nullptr);
-    else if (name == "saveShareCallback")
-        saveShareCallback();
-    else if (name == "isAdColonyAdAvailable")
-        isAdColonyAdAvailable();
-    else if (name == "AdColonyVideoShown")
-        AdColonyVideoShown();
-    else
-        engine::log("host: the host has no callback %s", name.c_str());
+    if (name == "ScaleMyView") ScaleMyView(arg ? arg->c_str() : nullptr);
+    else if (name == "saveShareCallback") saveShareCallback();
+    else if (name == "isAdColonyAdAvailable") isAdColonyAdAvailable();
+    else if (name == "AdColonyVideoShown") AdColonyVideoShown();
+    else engine::log("host: the host has no callback %s", name.c_str());
 }
-
 
 }  // namespace hosts

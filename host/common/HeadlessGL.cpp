@@ -38,8 +38,8 @@ bool hasExtension(const char* list, const char* name) {
 // Mesa leaks a little on each terminate).
 EGLDisplay display() {
     static EGLDisplay shared = [] {
-        auto getPlatformDisplay =
-            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+            eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (!getPlatformDisplay) {
             fail("eglGetPlatformDisplayEXT is missing");
             return EGL_NO_DISPLAY;
@@ -68,8 +68,7 @@ EGLContext createContext(EGLDisplay d) {
     if (!hasExtension(extensions, "EGL_KHR_surfaceless_context")) return EGL_NO_CONTEXT;
     EGLConfig config = EGL_NO_CONFIG_KHR;
     if (!hasExtension(extensions, "EGL_KHR_no_config_context")) {
-        const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-                                 EGL_NONE};
+        const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_NONE};
         EGLint count = 0;
         if (!eglChooseConfig(d, wanted, &config, 1, &count) || count < 1) return EGL_NO_CONTEXT;
     }

@@ -27,11 +27,11 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const Options& options, std::stri
     host->sdl_ = std::make_unique<SdlSession>();
     host->window_ = GlWindow::open("Velloquins", kWindowWidth, kWindowHeight, error);
     if (!host->window_) return nullptr;
-    if (!host->window_->hasVsync()) engine::log("desktop: no vsync (%s); frames are paced at 60 a second", SDL_GetError());
+    if (!host->window_->hasVsync())
+        engine::log("desktop: no vsync (%s); frames are paced at 60 a second", SDL_GetError());
     if (std::unique_ptr<engine::SdlAudioBackend> sound = engine::SdlAudioBackend::open())
         engine::AudioEngine::shared().setBackend(std::move(sound));
-    else
-        engine::log("desktop: no sound device; the game plays silently");
+    else engine::log("desktop: no sound device; the game plays silently");
     SDL_Window* window = host->window_->sdlWindow();
     engine::setMessageBoxPresenter([window](const std::string& title, const std::string& text) {
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window) != 0)
@@ -59,24 +59,17 @@ void DesktopHost::start() {
     Director& director = Director::shared();
     director.reset();  // the clock counts from the surface's creation
     frame_ = window_->pixelSize();
-    director.setFrameSink([this, &director](const engine::DrawList& list) {
-        renderer_->drawFrame(list, frame_, director.getWinSize());
-    });
+    director.setFrameSink(
+        [this, &director](const engine::DrawList& list) { renderer_->drawFrame(list, frame_, director.getWinSize()); });
     game_->start(static_cast<int>(frame_.width), static_cast<int>(frame_.height));
 }
 
 void DesktopHost::handle(const SDL_Event& event) {
     const HostEvent e = translateEvent(event, window_->pixelsPerPoint());
     switch (e.kind) {
-        case HostEventKind::PointerDown:
-            mouse_->down(e.point);
-            break;
-        case HostEventKind::PointerMove:
-            mouse_->move(e.point);
-            break;
-        case HostEventKind::PointerUp:
-            mouse_->up(e.point);
-            break;
+        case HostEventKind::PointerDown: mouse_->down(e.point); break;
+        case HostEventKind::PointerMove: mouse_->move(e.point); break;
+        case HostEventKind::PointerUp: mouse_->up(e.point); break;
         case HostEventKind::Back:
             if (!background_) Director::shared().keypadDispatcher().dispatchBack();
             break;
@@ -95,11 +88,8 @@ void DesktopHost::handle(const SDL_Event& event) {
             frame_ = window_->pixelSize();
             Director::shared().setFrameSize(frame_.width, frame_.height);
             break;
-        case HostEventKind::Quit:
-            quit_ = true;
-            break;
-        case HostEventKind::None:
-            break;
+        case HostEventKind::Quit: quit_ = true; break;
+        case HostEventKind::None: break;
     }
 }
 

@@ -32,10 +32,8 @@ uint32_t FramePacer::millisecondsToWait(uint64_t now) const {
 }
 
 void FramePacer::frameStarted(uint64_t now) {
-    if (started_ && now < next_ + period_)
-        next_ += period_;
-    else
-        next_ = now + period_;
+    if (started_ && now < next_ + period_) next_ += period_;
+    else next_ = now + period_;
     started_ = true;
 }
 

@@ -9,15 +9,12 @@ HostEvent pointer(HostEventKind kind, int x, int y, engine::Vec2 scale) {
 
 HostEventKind windowEvent(Uint8 what) {
     switch (what) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-            return HostEventKind::Minimised;
+        case SDL_WINDOWEVENT_MINIMIZED: return HostEventKind::Minimised;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:  // straight from minimised to maximised
             return HostEventKind::Restored;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            return HostEventKind::Resized;
-        default:
-            return HostEventKind::None;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return HostEventKind::Resized;
+        default: return HostEventKind::None;
     }
 }
 
@@ -38,12 +35,9 @@ HostEvent translateEvent(const SDL_Event& e, engine::Vec2 scale) {
         case SDL_KEYDOWN:
             if (e.key.repeat || !isBackKey(e.key.keysym.sym)) return {};
             return {HostEventKind::Back, {}};
-        case SDL_WINDOWEVENT:
-            return {windowEvent(e.window.event), {}};
-        case SDL_QUIT:
-            return {HostEventKind::Quit, {}};
-        default:
-            return {};
+        case SDL_WINDOWEVENT: return {windowEvent(e.window.event), {}};
+        case SDL_QUIT: return {HostEventKind::Quit, {}};
+        default: return {};
     }
 }
 

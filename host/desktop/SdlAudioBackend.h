@@ -43,7 +43,7 @@ private:
 
     std::map<std::string, Mix_Chunk*> chunks_;  // by resolved path
     _Mix_Music* music_ = nullptr;
-    std::vector<EffectId> channelOwner_;        // the id last started on each channel
+    std::vector<EffectId> channelOwner_;  // the id last started on each channel
     int effectVolume_ = 128;
     bool paused_ = false;
 };

@@ -13,8 +13,7 @@ namespace headless {
 
 class GameApp : public HostApp {
 public:
-    explicit GameApp(const HostSettings& settings)
-        : game_({.language = settings.language, .store = settings.store}) {}
+    explicit GameApp(const HostSettings& settings) : game_({.language = settings.language, .store = settings.store}) {}
 
     void start(int width, int height) override { game_.start(width, height); }
     void background() override { game_.background(); }
@@ -31,6 +30,8 @@ private:
     hosts::GameHost game_;
 };
 
-inline std::unique_ptr<HostApp> makeGameApp(const HostSettings& settings) { return std::make_unique<GameApp>(settings); }
+inline std::unique_ptr<HostApp> makeGameApp(const HostSettings& settings) {
+    return std::make_unique<GameApp>(settings);
+}
 
 }  // namespace headless

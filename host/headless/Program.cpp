@@ -13,8 +13,7 @@
 
 namespace headless {
 
-int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               const AppFactory& makeApp) {
+int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const AppFactory& makeApp) {
     CommandLineResult cl = parseCommandLine(args);
     if (!cl.ok()) {
         err << "velloquins-headless: " << cl.error << '\n' << kUsage << '\n';

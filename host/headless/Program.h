@@ -21,7 +21,6 @@ inline constexpr int kSurfaceWidth = 1024;
 inline constexpr int kSurfaceHeight = 768;
 
 // `args` without the program name; messages go to `err`.
-int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               const AppFactory& makeApp);
+int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const AppFactory& makeApp);
 
 }  // namespace headless

@@ -57,9 +57,7 @@ void Runner::touch(TouchPhase phase, engine::Touch& t) {
 
 void Runner::execute(const Command& c) {
     switch (c.kind) {
-        case CommandKind::Wait:
-            wait(c.seconds);
-            break;
+        case CommandKind::Wait: wait(c.seconds); break;
         case CommandKind::Tap: {
             // A second finger when one is already down.
             engine::Touch tap(finger_ ? 1 : 0, viewPoint(c.point));
@@ -86,28 +84,16 @@ void Runner::execute(const Command& c) {
             Director::shared().keypadDispatcher().dispatchBack();
             frame();
             break;
-        case CommandKind::Background:
-            app_.background();
-            break;
-        case CommandKind::Foreground:
-            app_.foreground();
-            break;
+        case CommandKind::Background: app_.background(); break;
+        case CommandKind::Foreground: app_.foreground(); break;
         case CommandKind::GlLost:
             shots_.replaceContext();
             app_.glLost();
             break;
-        case CommandKind::Host:
-            app_.hostCallback(c.name, c.arg);
-            break;
-        case CommandKind::Random:
-            engine::RandomSource::game().queue(c.values);
-            break;
-        case CommandKind::Dump:
-            emitTree();
-            break;
-        case CommandKind::Screenshot:
-            screenshot(c.name);
-            break;
+        case CommandKind::Host: app_.hostCallback(c.name, c.arg); break;
+        case CommandKind::Random: engine::RandomSource::game().queue(c.values); break;
+        case CommandKind::Dump: emitTree(); break;
+        case CommandKind::Screenshot: screenshot(c.name); break;
     }
 }
 

@@ -10,10 +10,10 @@
 // lifecycle and host callbacks only call the app (the next frame shows what
 // they did). `screenshot` draws the running scene at the surface's size and
 // writes it as a PNG (see Screenshot.h); a shot that cannot be written is
-// logged and counted. The same context serves the game's render targets. `gl-lost` makes the screenshots' GL context anew before
-// the app hears of it. `wait` counts by the clock, not by frames: the zero-delta frame
-// after a start or resume adds nothing, and while the director is paused (its
-// clock stands still) each frame counts for its 1/60 s so the wait ends.
+// logged and counted. The same context serves the game's render targets. `gl-lost` makes the screenshots' GL context
+// anew before the app hears of it. `wait` counts by the clock, not by frames: the zero-delta frame after a start or
+// resume adds nothing, and while the director is paused (its clock stands still) each frame counts for its 1/60 s so
+// the wait ends.
 #pragma once
 
 #include <memory>

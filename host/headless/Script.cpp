@@ -13,8 +13,8 @@ namespace {
 // Longer waits would not fit the clock's ticks in a sensible run.
 constexpr double kLongestWait = 1e6;
 
-constexpr std::array<std::string_view, 4> kHostCallbacks = {
-    "ScaleMyView", "isAdColonyAdAvailable", "AdColonyVideoShown", "saveShareCallback"};
+constexpr std::array<std::string_view, 4> kHostCallbacks = {"ScaleMyView", "isAdColonyAdAvailable",
+                                                            "AdColonyVideoShown", "saveShareCallback"};
 
 struct Spec {
     std::string_view word;
@@ -78,9 +78,7 @@ std::string parseCommand(const std::vector<std::string_view>& w, Command& cmd, b
         if (given > n) return "'" + word + "' takes only " + what;
         return {};
     };
-    auto takesNothing = [&]() -> std::string {
-        return given ? "'" + word + "' takes no argument" : std::string();
-    };
+    auto takesNothing = [&]() -> std::string { return given ? "'" + word + "' takes no argument" : std::string(); };
     auto badNumber = [&](std::string_view arg) { return "'" + word + "': bad number '" + std::string(arg) + "'"; };
 
     switch (cmd.kind) {
@@ -135,8 +133,7 @@ std::string parseCommand(const std::vector<std::string_view>& w, Command& cmd, b
         case CommandKind::Background:
         case CommandKind::Foreground:
         case CommandKind::GlLost:
-        case CommandKind::Dump:
-            return takesNothing();
+        case CommandKind::Dump: return takesNothing();
     }
     return {};
 }

@@ -26,7 +26,21 @@
 
 namespace headless {
 
-enum class CommandKind { Wait, Tap, Down, Move, Up, Back, Background, Foreground, Host, GlLost, Random, Dump, Screenshot };
+enum class CommandKind {
+    Wait,
+    Tap,
+    Down,
+    Move,
+    Up,
+    Back,
+    Background,
+    Foreground,
+    Host,
+    GlLost,
+    Random,
+    Dump,
+    Screenshot
+};
 
 struct Command {
     CommandKind kind = CommandKind::Dump;

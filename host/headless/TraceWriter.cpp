@@ -7,9 +7,9 @@ std::string traceLine(const engine::Json& event) {
 }
 
 TraceWriter::TraceWriter(std::ostream& out)
-    : out_(out), sinkId_(engine::Trace::shared().addSink([this](const engine::Json& event) {
-          out_ << traceLine(event) << '\n';
-      })) {}
+    : out_(out),
+      sinkId_(
+          engine::Trace::shared().addSink([this](const engine::Json& event) { out_ << traceLine(event) << '\n'; })) {}
 
 TraceWriter::~TraceWriter() { detach(); }
 

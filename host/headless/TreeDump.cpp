@@ -38,8 +38,10 @@ void collect(const Node* node, const Node* parent, const AffineTransform& parent
     AffineTransform world = parentToWorld.after(node->nodeToParentTransform());
     if (auto* transition = dynamic_cast<const engine::TransitionRoundFade*>(node)) {
         scene = "transition";
-        if (const engine::Scene* outgoing = transition->getOutgoing()) collect(outgoing, node, parentToWorld, "outgoing", out);
-        if (const engine::Scene* incoming = transition->getIncoming()) collect(incoming, node, parentToWorld, "incoming", out);
+        if (const engine::Scene* outgoing = transition->getOutgoing())
+            collect(outgoing, node, parentToWorld, "outgoing", out);
+        if (const engine::Scene* incoming = transition->getIncoming())
+            collect(incoming, node, parentToWorld, "incoming", out);
     }
     const auto& children = node->getChildren();
     size_t i = 0;

@@ -11,7 +11,7 @@ TEST(TickClock, CountsEveryTickOfRealTimeWhateverTheCounter) {
     struct Case {
         const char* name;
         uint64_t perSecond;
-        uint64_t step;   // counts between frames
+        uint64_t step;  // counts between frames
         int frames;
     };
     const Case cases[] = {
@@ -34,7 +34,8 @@ TEST(TickClock, CountsEveryTickOfRealTimeWhateverTheCounter) {
         }
         // The sum is the whole elapsed time rounded down once, not once per frame.
         const uint64_t elapsed = now - start;
-        const Ticks exact = static_cast<Ticks>((static_cast<unsigned __int128>(elapsed) * kTicksPerSecond) / c.perSecond);
+        const Ticks exact = static_cast<Ticks>((static_cast<unsigned __int128>(elapsed) * kTicksPerSecond) /
+                                               c.perSecond);
         EXPECT_EQ(total, exact);
     }
 }

@@ -139,7 +139,8 @@ TEST_F(DesktopHostTest, TheMouseIsTheFingerAndEscapeOrBackspaceTheBackKey) {
     host->handle(keyDown(SDLK_ESCAPE));
     host->handle(keyDown(SDLK_BACKSPACE));
     host->handle(keyDown(SDLK_RETURN));
-    EXPECT_EQ(probe.seen, (std::vector<std::string>{"began 512 384", "moved 600 368", "ended 1000 68", "back", "back"}));
+    EXPECT_EQ(probe.seen,
+              (std::vector<std::string>{"began 512 384", "moved 600 368", "ended 1000 68", "back", "back"}));
 }
 
 TEST_F(DesktopHostTest, MinimisingAndRestoringAreTheBackgroundAndTheForeground) {

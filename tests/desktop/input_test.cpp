@@ -80,7 +80,10 @@ TEST(DesktopInput, EventsMeanWhatTheGameNeeds) {
         {"another key", key(SDLK_SPACE), K::None, {}},
         {"minimised", window(SDL_WINDOWEVENT_MINIMIZED), K::Minimised, {}},
         {"restored", window(SDL_WINDOWEVENT_RESTORED), K::Restored, {}},
-        {"maximised (restored from minimised straight to maximised)", window(SDL_WINDOWEVENT_MAXIMIZED), K::Restored, {}},
+        {"maximised (restored from minimised straight to maximised)",
+         window(SDL_WINDOWEVENT_MAXIMIZED),
+         K::Restored,
+         {}},
         {"size changed", window(SDL_WINDOWEVENT_SIZE_CHANGED), K::Resized, {}},
         {"focus lost", window(SDL_WINDOWEVENT_FOCUS_LOST), K::None, {}},
         {"the window closed", plain(SDL_QUIT), K::Quit, {}},
@@ -93,7 +96,8 @@ TEST(DesktopInput, EventsMeanWhatTheGameNeeds) {
         EXPECT_EQ(e.point, c.point);
     }
     // On a doubled-density screen window coordinates are scaled to drawable pixels.
-    EXPECT_EQ(translateEvent(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200), {2, 1.5f}).point, (Vec2{200, 300}));
+    EXPECT_EQ(translateEvent(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200), {2, 1.5f}).point,
+              (Vec2{200, 300}));
     EXPECT_EQ(translateEvent(motion(SDL_BUTTON_LMASK, 10, 10), {2, 2}).point, (Vec2{20, 20}));
 }
 

@@ -35,8 +35,8 @@ TEST(DesktopProgram, UnderXvfbTheWindowShowsTheGameAndTheShotEndsItCleanly) {
     test_files::TempDir dir("desktop_program");
     const std::string data = dir.path() + "/made/on/demand";
     const Exit e = runShell("cd " + quoted(dir.path()) + " && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a " +
-                            quoted(VQ_DESKTOP_PROGRAM) + " --resources " + quoted(VQ_RESOURCES_DIR) +
-                            " --data-dir " + quoted(data) + " --screenshot-after 3 out.png");
+                            quoted(VQ_DESKTOP_PROGRAM) + " --resources " + quoted(VQ_RESOURCES_DIR) + " --data-dir " +
+                            quoted(data) + " --screenshot-after 3 out.png");
     ASSERT_EQ(e.status, 0) << e.output;
     EXPECT_TRUE(std::filesystem::is_directory(data));
     std::optional<engine::Image> shot = desktop_test::readPng(dir.path() + "/out.png");

@@ -20,8 +20,12 @@ namespace {
 std::string toneWav(double seconds, int rate = 22050) {
     auto samples = static_cast<uint32_t>(seconds * rate);
     std::string out;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF); };
-    auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [&](uint16_t v) {
+        for (int i = 0; i < 2; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
     out += "RIFF";
     u32(36 + samples * 2);
     out += "WAVEfmt ";

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/timing/ActionManager.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/Instant.h"
 #include "engine/actions/Interval.h"
 #include "engine/scene/Sprite.h"
+#include "engine/timing/ActionManager.h"
 #include "tests/engine/fixture.h"
 
 using namespace enginetest;
@@ -32,8 +32,8 @@ protected:
 
 TEST_F(Composites, SequenceCarriesLeftOverTimeExactlyIntoTheNextChild) {
     // Children of 750 ticks against frames of 1000.
-    sprite->runAction(Sequence::create({MoveBy::create(0.0125f, {75, 0}), MoveBy::create(0.0125f, {0, 75}),
-                                        MoveBy::create(0.0125f, {-75, 0})}));
+    sprite->runAction(Sequence::create(
+        {MoveBy::create(0.0125f, {75, 0}), MoveBy::create(0.0125f, {0, 75}), MoveBy::create(0.0125f, {-75, 0})}));
     frames(1);
     EXPECT_EQ(sprite->getPositionX(), 75);
     EXPECT_NEAR(sprite->getPositionY(), 25, 1e-4f);
@@ -48,9 +48,9 @@ TEST_F(Composites, SequenceCarriesLeftOverTimeExactlyIntoTheNextChild) {
 
 TEST_F(Composites, ZeroLengthChildrenRunInTheFrameThatReachesThem) {
     sprite->setVisible(false);
-    sprite->runAction(Sequence::create({DelayTime::create(0.5f), MoveTo::create(0, {5, 6}),
-                                        CallFunc::create([] { note("call"); }), ScaleTo::create(0, 2),
-                                        Show::create(), CallFunc::create([] { note("last"); })}));
+    sprite->runAction(
+        Sequence::create({DelayTime::create(0.5f), MoveTo::create(0, {5, 6}), CallFunc::create([] { note("call"); }),
+                          ScaleTo::create(0, 2), Show::create(), CallFunc::create([] { note("last"); })}));
     frames(29);
     EXPECT_EQ(sprite->getPosition(), Vec2(0, 0));
     EXPECT_TRUE(notes().empty());
@@ -88,10 +88,9 @@ TEST_P(SequenceHalt, NothingAfterTheCallBackRuns) {
     sprite = Sprite::create("a.png");
     holder->addChild(sprite);
     Action* seq = nullptr;
-    seq = Sequence::create({RecordingAction::create("before", 0.1f),
-                            CallFunc::create([this, &seq, &c] { c.halt(sprite, seq); }),
-                            CallFunc::create([] { note("after"); }), MoveTo::create(0, {9, 9}),
-                            RecordingAction::create("later", 0.1f)});
+    seq = Sequence::create(
+        {RecordingAction::create("before", 0.1f), CallFunc::create([this, &seq, &c] { c.halt(sprite, seq); }),
+         CallFunc::create([] { note("after"); }), MoveTo::create(0, {9, 9}), RecordingAction::create("later", 0.1f)});
     seq->setTag(7);
     sprite->runAction(seq);
     int64_t before = Node::liveCount();
@@ -106,11 +105,12 @@ INSTANTIATE_TEST_SUITE_P(, SequenceHalt, ::testing::ValuesIn(kHaltCases), CaseNa
 
 TEST_F(Composites, NodeTakenOutByItsOwnCallBackResumesWhereItStoppedWhenPutBack) {
     sprite->retain();
-    sprite->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([this] {
-                                            note("out");
-                                            sprite->removeFromParentAndCleanup(false);
-                                        }),
-                                        CallFunc::create([] { note("after"); }), RecordingAction::create("later", 0.1f)}));
+    sprite->runAction(
+        Sequence::create({DelayTime::create(0.1f), CallFunc::create([this] {
+                              note("out");
+                              sprite->removeFromParentAndCleanup(false);
+                          }),
+                          CallFunc::create([] { note("after"); }), RecordingAction::create("later", 0.1f)}));
     frames(20);
     EXPECT_EQ(notes(), (Notes{"out@6"}));
     layer->addChild(sprite);
@@ -122,21 +122,22 @@ TEST_F(Composites, NodeTakenOutByItsOwnCallBackResumesWhereItStoppedWhenPutBack)
 TEST_F(Composites, ANodeMovedToAnotherParentByItsOwnCallBackCarriesOn) {
     Node* elsewhere = Node::create();
     layer->addChild(elsewhere);
-    sprite->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([this, elsewhere] {
-                                            sprite->retain();
-                                            sprite->removeFromParentAndCleanup(false);
-                                            elsewhere->addChild(sprite);
-                                            sprite->release();
-                                        }),
-                                        CallFunc::create([] { note("after"); }), RecordingAction::create("later", 0.1f)}));
+    sprite->runAction(
+        Sequence::create({DelayTime::create(0.1f), CallFunc::create([this, elsewhere] {
+                              sprite->retain();
+                              sprite->removeFromParentAndCleanup(false);
+                              elsewhere->addChild(sprite);
+                              sprite->release();
+                          }),
+                          CallFunc::create([] { note("after"); }), RecordingAction::create("later", 0.1f)}));
     frames(20);
     EXPECT_EQ(sprite->getParent(), elsewhere);
     EXPECT_EQ(notes(), (Notes{"after@6", "later start@6", "later stop@12"}));
 }
 
 TEST_F(Composites, SpawnRunsItsChildrenTogetherForTheLongestDuration) {
-    sprite->runAction(Spawn::create({MoveBy::create(1, {100, 0}), ScaleTo::create(0.5f, 2),
-                                     RecordingAction::create("r", 0.25f)}));
+    sprite->runAction(
+        Spawn::create({MoveBy::create(1, {100, 0}), ScaleTo::create(0.5f, 2), RecordingAction::create("r", 0.25f)}));
     frames(15);
     EXPECT_NEAR(sprite->getPositionX(), 25, 1e-3f);
     EXPECT_NEAR(sprite->getScale(), 1.5f, 1e-5f);
@@ -191,8 +192,8 @@ TEST_F(Composites, RepeatsOfANullActionRepeatNothing) {
     RepeatForever* forever = RepeatForever::create(nullptr);
     EXPECT_EQ(repeat->durationTicks(), 0);
     EXPECT_EQ(forever->getInnerAction(), nullptr);
-    for (Action* action : {static_cast<Action*>(repeat), static_cast<Action*>(repeat->clone()),
-                           static_cast<Action*>(repeat->reverse())})
+    for (Action* action :
+         {static_cast<Action*>(repeat), static_cast<Action*>(repeat->clone()), static_cast<Action*>(repeat->reverse())})
         sprite->runAction(action);
     Sprite* other = Sprite::create("b.png");
     layer->addChild(other);
@@ -218,26 +219,52 @@ void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 const StopCase kStopCases[] = {
     {"runs to its end", nullptr, nullptr, {"r start@0", "r stop@60"}},
     {"stopAction", nullptr, [](Composites&, Action* a) { a->getTarget()->stopAction(a); }, {"r start@0", "r stop@10"}},
-    {"stopAllActions", nullptr, [](Composites&, Action* a) { a->getTarget()->stopAllActions(); },
+    {"stopAllActions",
+     nullptr,
+     [](Composites&, Action* a) { a->getTarget()->stopAllActions(); },
      {"r start@0", "r stop@10"}},
-    {"stopActionByTag", nullptr, [](Composites&, Action* a) { a->getTarget()->stopActionByTag(3); },
+    {"stopActionByTag",
+     nullptr,
+     [](Composites&, Action* a) { a->getTarget()->stopActionByTag(3); },
      {"r start@0", "r stop@10"}},
-    {"removeActionByTag: taken off, no stop", nullptr, [](Composites&, Action* a) { a->getTarget()->removeActionByTag(3); },
+    {"removeActionByTag: taken off, no stop",
+     nullptr,
+     [](Composites&, Action* a) { a->getTarget()->removeActionByTag(3); },
      {"r start@0"}},
-    {"its sequence moves on", [](FiniteTimeAction* r) { return Sequence::create({r, DelayTime::create(0.5f)}); },
-     nullptr, {"r start@1", "r stop@60"}},
-    {"its sequence is stopped", [](FiniteTimeAction* r) { return Sequence::create({DelayTime::create(0.1f), r}); },
-     [](Composites&, Action* a) { a->getTarget()->stopAllActions(); }, {"r start@6", "r stop@10"}},
-    {"its ease is stopped", [](FiniteTimeAction* r) { return EaseSineIn::create(r); },
-     [](Composites&, Action* a) { a->getTarget()->stopAllActions(); }, {"r start@0", "r stop@10"}},
-    {"its spawn is stopped", [](FiniteTimeAction* r) { return Spawn::create({r, DelayTime::create(2)}); },
-     [](Composites&, Action* a) { a->getTarget()->stopAllActions(); }, {"r start@0", "r stop@10"}},
-    {"its repeat is stopped", [](FiniteTimeAction* r) { return Repeat::create(r, 5); },
-     [](Composites&, Action* a) { a->getTarget()->stopAllActions(); }, {"r start@0", "r stop@10"}},
-    {"removed with its node: no stop", nullptr, [](Composites&, Action* a) { a->getTarget()->removeFromParent(); },
+    {"its sequence moves on",
+     [](FiniteTimeAction* r) {
+         return Sequence::create({r, DelayTime::create(0.5f)});
+     },
+     nullptr,
+     {"r start@1", "r stop@60"}},
+    {"its sequence is stopped",
+     [](FiniteTimeAction* r) {
+         return Sequence::create({DelayTime::create(0.1f), r});
+     },
+     [](Composites&, Action* a) { a->getTarget()->stopAllActions(); },
+     {"r start@6", "r stop@10"}},
+    {"its ease is stopped",
+     [](FiniteTimeAction* r) { return EaseSineIn::create(r); },
+     [](Composites&, Action* a) { a->getTarget()->stopAllActions(); },
+     {"r start@0", "r stop@10"}},
+    {"its spawn is stopped",
+     [](FiniteTimeAction* r) {
+         return Spawn::create({r, DelayTime::create(2)});
+     },
+     [](Composites&, Action* a) { a->getTarget()->stopAllActions(); },
+     {"r start@0", "r stop@10"}},
+    {"its repeat is stopped",
+     [](FiniteTimeAction* r) { return Repeat::create(r, 5); },
+     [](Composites&, Action* a) { a->getTarget()->stopAllActions(); },
+     {"r start@0", "r stop@10"}},
+    {"removed with its node: no stop",
+     nullptr,
+     [](Composites&, Action* a) { a->getTarget()->removeFromParent(); },
      {"r start@0"}},
-    {"freed with its scene: no stop", nullptr,
-     [](Composites&, Action*) { Director::shared().replaceScene(Scene::create()); }, {"r start@0"}},
+    {"freed with its scene: no stop",
+     nullptr,
+     [](Composites&, Action*) { Director::shared().replaceScene(Scene::create()); },
+     {"r start@0"}},
 };
 
 class StopSemantics : public Composites, public ::testing::WithParamInterface<StopCase> {};

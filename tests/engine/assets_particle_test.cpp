@@ -4,13 +4,13 @@
 #include <numbers>
 #include <utility>
 
+#include "AssetFixtures.h"
 #include "engine/assets/ParticleConfig.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/ParticleSimulation.h"
-#include "AssetFixtures.h"
 
 using namespace engine;
 
@@ -53,22 +53,47 @@ std::vector<size_t> countsPerFrame(ParticleSimulation& sim, int frames) {
 TEST(ParticleConfig, ReadsTheDesignToolKeySet) {
     PlistValue d = *[] {
         std::string text = particleFile({
-            {"emitterType", "<integer>1</integer>"}, {"duration", real(2.5)}, {"maxParticles", real(120)},
-            {"particleLifespan", real(1.5)}, {"particleLifespanVariance", real(0.25)}, {"angle", real(90)},
-            {"angleVariance", real(10)}, {"speed", real(80)}, {"speedVariance", real(5)}, {"gravityx", real(3)},
-            {"gravityy", real(-9)}, {"radialAcceleration", real(1)}, {"radialAccelVariance", real(2)},
-            {"tangentialAcceleration", real(4)}, {"tangentialAccelVariance", real(6)},
-            {"startColorRed", real(1)}, {"startColorGreen", real(0.5)}, {"startColorBlue", real(0.25)},
-            {"startColorAlpha", real(0.75)}, {"startColorVarianceAlpha", real(0.125)},
-            {"finishColorBlue", real(1)}, {"finishColorVarianceRed", real(0.5)},
-            {"startParticleSize", real(32)}, {"startParticleSizeVariance", real(4)},
-            {"finishParticleSize", real(-1)}, {"finishParticleSizeVariance", real(3)},
-            {"rotationStart", real(15)}, {"rotationStartVariance", real(5)}, {"rotationEnd", real(180)},
-            {"rotationEndVariance", real(20)}, {"sourcePositionVariancex", real(7)},
-            {"sourcePositionVariancey", real(11)}, {"maxRadius", real(100)}, {"maxRadiusVariance", real(10)},
-            {"minRadius", real(5)}, {"minRadiusVariance", real(1)}, {"rotatePerSecond", real(45)},
-            {"rotatePerSecondVariance", real(9)}, {"blendFuncSource", "<integer>1</integer>"},
-            {"blendFuncDestination", "<integer>771</integer>"}, {"textureFileName", "<string>spark.png</string>"},
+            {"emitterType", "<integer>1</integer>"},
+            {"duration", real(2.5)},
+            {"maxParticles", real(120)},
+            {"particleLifespan", real(1.5)},
+            {"particleLifespanVariance", real(0.25)},
+            {"angle", real(90)},
+            {"angleVariance", real(10)},
+            {"speed", real(80)},
+            {"speedVariance", real(5)},
+            {"gravityx", real(3)},
+            {"gravityy", real(-9)},
+            {"radialAcceleration", real(1)},
+            {"radialAccelVariance", real(2)},
+            {"tangentialAcceleration", real(4)},
+            {"tangentialAccelVariance", real(6)},
+            {"startColorRed", real(1)},
+            {"startColorGreen", real(0.5)},
+            {"startColorBlue", real(0.25)},
+            {"startColorAlpha", real(0.75)},
+            {"startColorVarianceAlpha", real(0.125)},
+            {"finishColorBlue", real(1)},
+            {"finishColorVarianceRed", real(0.5)},
+            {"startParticleSize", real(32)},
+            {"startParticleSizeVariance", real(4)},
+            {"finishParticleSize", real(-1)},
+            {"finishParticleSizeVariance", real(3)},
+            {"rotationStart", real(15)},
+            {"rotationStartVariance", real(5)},
+            {"rotationEnd", real(180)},
+            {"rotationEndVariance", real(20)},
+            {"sourcePositionVariancex", real(7)},
+            {"sourcePositionVariancey", real(11)},
+            {"maxRadius", real(100)},
+            {"maxRadiusVariance", real(10)},
+            {"minRadius", real(5)},
+            {"minRadiusVariance", real(1)},
+            {"rotatePerSecond", real(45)},
+            {"rotatePerSecondVariance", real(9)},
+            {"blendFuncSource", "<integer>1</integer>"},
+            {"blendFuncDestination", "<integer>771</integer>"},
+            {"textureFileName", "<string>spark.png</string>"},
         });
         return parsePropertyList(text.data(), text.size());
     }();
@@ -124,8 +149,11 @@ TEST(ParticleConfig, AFileAskingForTooManyParticlesGetsTheMostASystemHolds) {
     const struct {
         const char* asked;
         int made;
-    } rows[] = {{"<integer>10000</integer>", 10000}, {"<integer>10001</integer>", 10000},
-                {"<integer>50000000</integer>", 10000}, {"<real>1e12</real>", 10000}, {"<integer>-5</integer>", 0}};
+    } rows[] = {{"<integer>10000</integer>", 10000},
+                {"<integer>10001</integer>", 10000},
+                {"<integer>50000000</integer>", 10000},
+                {"<real>1e12</real>", 10000},
+                {"<integer>-5</integer>", 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.asked);
         std::string text = particleFile({{"maxParticles", row.asked}});
@@ -238,10 +266,10 @@ TEST(ParticleSimulation, DurationEndsEmissionAndTheSystemFinishesButKeepsExistin
     EXPECT_FALSE(sim.active());
     EXPECT_EQ(sim.particles().size(), 30u);
     counts = countsPerFrame(sim, 58);  // frames 31..88
-    EXPECT_EQ(counts[29], 29u);       // frame 60: the first particle is gone
-    EXPECT_EQ(counts.back(), 1u);     // frame 88: the last one is still there
+    EXPECT_EQ(counts[29], 29u);        // frame 60: the first particle is gone
+    EXPECT_EQ(counts.back(), 1u);      // frame 88: the last one is still there
     EXPECT_FALSE(sim.finished());
-    sim.update(kTicksPerFrame);       // frame 89
+    sim.update(kTicksPerFrame);  // frame 89
     EXPECT_TRUE(sim.finished());
     countsPerFrame(sim, 600);
     EXPECT_TRUE(sim.finished());
@@ -301,8 +329,8 @@ TEST(ParticleSimulation, GravityAndRadiusModesMoveParticlesFromTheirEmitter) {
     ASSERT_EQ(gravity.particles().size(), 1u);
     const Particle& p = gravity.particles()[0];
     EXPECT_EQ(p.startPosition, Vec2(10, 20));
-    EXPECT_NEAR(p.position.x, 1.0f, 1e-4);           // 60 units/s for one frame
-    EXPECT_NEAR(p.position.y, -1.0f / 60, 1e-4);     // velocity after gravity, times the frame
+    EXPECT_NEAR(p.position.x, 1.0f, 1e-4);        // 60 units/s for one frame
+    EXPECT_NEAR(p.position.y, -1.0f / 60, 1e-4);  // velocity after gravity, times the frame
     gravity.setEmitterPosition({500, 500});
     gravity.update(kTicksPerFrame);
     EXPECT_EQ(gravity.particles()[0].startPosition, Vec2(10, 20));  // born where the emitter was

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "AssetFixtures.h"
 #include "engine/assets/Base64.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/core/Trace.h"
-#include "AssetFixtures.h"
 
 using namespace engine;
 
@@ -51,8 +51,8 @@ TEST(PropertyList, ReadsEveryValueTypeAndKeepsKeyOrder) {
     ASSERT_TRUE(v->isDictionary());
     std::vector<std::string> keys;
     for (const auto& [k, value] : v->entries()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"zebra", "text", "blanks", "empty", "count", "big", "ratio", "exp",
-                                              "yes", "no", "when", "blob", "list", "nested"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"zebra", "text", "blanks", "empty", "count", "big", "ratio", "exp", "yes",
+                                              "no", "when", "blob", "list", "nested"}));
     const PlistValue& d = *v;
     EXPECT_EQ(d["text"].type(), PlistValue::Type::String);
     EXPECT_EQ(d.getString("text"), "very inteligent & <kind>");
@@ -102,21 +102,15 @@ TEST(PropertyList, TypedGettersConvertPlainNumbersAndOtherwiseGiveTheDefault) {
         std::string asText;
     };
     const Case cases[] = {
-        {"int", 4, 4.0f, true, "dflt"},
-        {"real", 2, 2.75f, true, "dflt"},
-        {"numericText", 12, 12.5f, true, "12.5"},
-        {"word", -1, -1.0f, false, "hello"},
-        {"flag", 1, 1.0f, true, "dflt"},
-        {"huge", 2147483647, 1e30f, true, "dflt"},
-        {"nan", -1, NAN, true, "dflt"},
-        {"absent", -1, -1.0f, false, "dflt"},
+        {"int", 4, 4.0f, true, "dflt"},           {"real", 2, 2.75f, true, "dflt"},
+        {"numericText", 12, 12.5f, true, "12.5"}, {"word", -1, -1.0f, false, "hello"},
+        {"flag", 1, 1.0f, true, "dflt"},          {"huge", 2147483647, 1e30f, true, "dflt"},
+        {"nan", -1, NAN, true, "dflt"},           {"absent", -1, -1.0f, false, "dflt"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(d.getInt(c.key, -1), c.asInt) << c.key;
-        if (std::isnan(c.asFloat))
-            EXPECT_TRUE(std::isnan(d.getFloat(c.key, -1))) << c.key;
-        else
-            EXPECT_FLOAT_EQ(d.getFloat(c.key, -1), c.asFloat) << c.key;
+        if (std::isnan(c.asFloat)) EXPECT_TRUE(std::isnan(d.getFloat(c.key, -1))) << c.key;
+        else EXPECT_FLOAT_EQ(d.getFloat(c.key, -1), c.asFloat) << c.key;
         EXPECT_EQ(d.getBool(c.key, false), c.asBool) << c.key;
         EXPECT_EQ(d.getString(c.key, "dflt"), c.asText) << c.key;
     }
@@ -163,8 +157,9 @@ TEST(PropertyList, MalformedOrMissingFilesGiveAnEmptyDictionaryAndALogLineNaming
     fixtures::TempResources res;
     res.addResource("Multi Language (broken).plist", fixtures::plist("<dict><key>Pause</key><array>"));
     res.addResource("list at top.plist", fixtures::plist("<array/>"));
-    res.addResource("MultiLanguage.plist",
-                    fixtures::plist("<dict><key>Pause</key><array><string>P0</string><string>P1</string></array></dict>"));
+    res.addResource(
+        "MultiLanguage.plist",
+        fixtures::plist("<dict><key>Pause</key><array><string>P0</string><string>P1</string></array></dict>"));
     TraceRecorder rec;
     for (const char* name : {"Multi Language (broken).plist", "list at top.plist", "absent-7c2.plist"}) {
         PlistValue v = loadPropertyList(name);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "AssetFixtures.h"
 #include "engine/assets/Image.h"
+#include "engine/assets/PictureSource.h"
 #include "engine/assets/Texture.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Ref.h"
@@ -8,9 +10,7 @@
 #include "engine/core/Trace.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/TransitionRoundFade.h"
-#include "engine/assets/PictureSource.h"
 #include "engine/scene/Sprite.h"
-#include "AssetFixtures.h"
 
 using namespace engine;
 
@@ -130,7 +130,7 @@ TEST(TextureCache, RestoreAfterContextLossDropsWhatIsNotInUseAndRereadsOnlyWhatI
     cache.addImage("old-level.png");  // nothing holds it any more
     cache.addImage("unused embedded key", Image{1, 1, {5, 6, 7, 8}});
     for (Texture* t : {fromFile, fromPixels}) {
-        t->retain();  // a node showing it
+        t->retain();     // a node showing it
         t->gpuName = 7;  // as if uploaded
         t->needsUpload = false;
     }

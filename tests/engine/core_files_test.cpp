@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "AssetFixtures.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Trace.h"
-#include "AssetFixtures.h"
 
 using namespace engine;
 
@@ -21,7 +21,8 @@ TEST(FileUtils, NamesAreCheckedAndFoldedAsATable) {
     const Case cases[] = {
         {"work_hint.png", "work_hint.png"},
         {"very inteligent.mp3", "very inteligent.mp3"},
-        {"can you see some  differnces in both the pictures.mp3", "can you see some  differnces in both the pictures.mp3"},
+        {"can you see some  differnces in both the pictures.mp3",
+         "can you see some  differnces in both the pictures.mp3"},
         {"Level (1) [big].PNG", "Level (1) [big].PNG"},
         {"sub/dir/a.png", "sub/dir/a.png"},
         {"./a.png", "a.png"},
@@ -61,7 +62,7 @@ TEST(FileUtils, ReadsResourcesByExactNameAndRefusesEscapesWithALogLine) {
     auto bytes = FileUtils::readResource("Level (1) [big].png");
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(*bytes, (Bytes{'a', 'b', 'c'}));
-    EXPECT_FALSE(FileUtils::readResource("level (1) [big].png").has_value());  // case is kept
+    EXPECT_FALSE(FileUtils::readResource("level (1) [big].png").has_value());   // case is kept
     EXPECT_FALSE(FileUtils::readResource("Level (1)  [big].png").has_value());  // so are blanks
     EXPECT_TRUE(FileUtils::resourceExists("Level (1) [big].png"));
 

@@ -14,12 +14,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/timing/Action.h"
 
+#include "engine/assets/PictureSource.h"
 #include "engine/core/Ticks.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/TransitionRoundFade.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
-#include "engine/assets/PictureSource.h"
 #include "support/Frames.h"
 
 namespace enginetest {
@@ -38,8 +38,10 @@ inline const Texture* textureOf(const std::string& name) {
 // Pictures the test loader knows; any other name gives an empty picture.
 inline const std::map<std::string, Size>& pictureSizes() {
     static const std::map<std::string, Size> sizes = {
-        {"a.png", {40, 20}},  {"b.png", {10, 10}},  {"c.png", {30, 30}},  {"d.png", {50, 60}},
-        {"f0.png", {8, 8}},   {"f1.png", {16, 16}}, {"f2.png", {24, 24}}, {"f3.png", {32, 32}},
+        {"a.png", {40, 20}},  {"b.png", {10, 10}},
+        {"c.png", {30, 30}},  {"d.png", {50, 60}},
+        {"f0.png", {8, 8}},   {"f1.png", {16, 16}},
+        {"f2.png", {24, 24}}, {"f3.png", {32, 32}},
         {"f4.png", {40, 40}}, {TransitionRoundFade::pictureFile(), {64, 64}},
     };
     return sizes;

@@ -41,8 +41,8 @@ TEST_F(NodeTest, ZIsAWholeInt32ComparedNeverSubtracted) {
     Layer* layer = startWith();
     Sprite* parent = Sprite::create("a.png");
     layer->addChild(parent);
-    const std::pair<int32_t, const char*> kids[] = {{INT32_MAX, "f0.png"}, {INT32_MIN, "f1.png"}, {0, "f2.png"},
-                                                    {1215752192, "f3.png"}, {0, "f4.png"}, {-1, "b.png"}};
+    const std::pair<int32_t, const char*> kids[] = {{INT32_MAX, "f0.png"},  {INT32_MIN, "f1.png"}, {0, "f2.png"},
+                                                    {1215752192, "f3.png"}, {0, "f4.png"},         {-1, "b.png"}};
     std::map<std::string, Sprite*> byName;
     for (const auto& [z, picture] : kids) parent->addChild(byName[picture] = Sprite::create(picture), z);
     EXPECT_EQ(byName["f3.png"]->getZOrder(), 1215752192);
@@ -78,7 +78,13 @@ const BoxCase kBoxCases[] = {
     {"mirrored and squashed", {100, 50}, {0.5f, 0.5f}, -2, 0.5f, 0, true, {100, 87.5f, 200, 25}},
     {"turned a quarter", {100, 50}, {0.5f, 0.5f}, 1, 1, 90, true, {175, 50, 50, 100}},
     {"turned a quarter about a corner", {100, 50}, {0, 0}, 1, 1, 90, true, {200, 0, 50, 100}},
-    {"turned an eighth", {100, 100}, {0.5f, 0.5f}, 1, 1, 45, true,
+    {"turned an eighth",
+     {100, 100},
+     {0.5f, 0.5f},
+     1,
+     1,
+     45,
+     true,
      {200 - kHalfDiagonal, 100 - kHalfDiagonal, 2 * kHalfDiagonal, 2 * kHalfDiagonal}},
     {"invisible keeps its box", {100, 50}, {0.5f, 0.5f}, 1, 1, 0, false, {150, 75, 100, 50}},
     {"scale 0", {100, 50}, {0.5f, 0.5f}, 0, 0, 0, true, {}},
@@ -150,7 +156,8 @@ TEST_F(NodeTest, ConvertsBetweenNodeAndWorldSpace) {
     expectNear(child->convertToWorldSpace({1, 0}), {140, 28});
     expectNear(child->convertToWorldSpace({0, 1}), {142, 30});
     expectNear(child->convertToNodeSpace({140, 30}), {0, 0});
-    for (Vec2 p : {Vec2(-7, 3), Vec2(250, -40), Vec2(0.5f, 1e3f)}) expectNear(child->convertToNodeSpace(child->convertToWorldSpace(p)), p);
+    for (Vec2 p : {Vec2(-7, 3), Vec2(250, -40), Vec2(0.5f, 1e3f)})
+        expectNear(child->convertToNodeSpace(child->convertToWorldSpace(p)), p);
     Touch t(1, {140, 768 - 30});  // view pixels, origin top-left
     expectNear(child->convertTouchToNodeSpace(&t), {0, 0});
 }

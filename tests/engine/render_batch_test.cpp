@@ -53,7 +53,8 @@ TEST_F(RenderTest, SpritesOfOneTextureOrOnePageDrawInOneCallAndAlternatingOnesAl
         SCOPED_TRACE(c.name);
         renderer_->setTexturePages(c.pages);
         root()->removeAllChildren();
-        for (int i = 0; i < 100; ++i) sprite(i % 2 == 0 ? "a.png" : c.second, {10.0f * static_cast<float>(i % 100), 300});
+        for (int i = 0; i < 100; ++i)
+            sprite(i % 2 == 0 ? "a.png" : c.second, {10.0f * static_cast<float>(i % 100), 300});
         frame();
         EXPECT_EQ(renderer_->drawCallCount(), c.expectedCalls);
         // Once uploaded, each GL texture is bound once per call it starts.
@@ -75,18 +76,36 @@ TEST(Batcher, RunsBreakOnTextureOrBlendChangeAndDropWhatDrawsNothing) {
         std::vector<Run> runs;
     };
     const Case cases[] = {
-        {"same texture", [&](DrawList& l) { l.addQuad(quadOf(a.get())); l.addQuad(quadOf(a.get())); },
+        {"same texture",
+         [&](DrawList& l) {
+             l.addQuad(quadOf(a.get()));
+             l.addQuad(quadOf(a.get()));
+         },
          {{a.get(), 2 * quad}}},
-        {"texture change", [&](DrawList& l) { l.addQuad(quadOf(a.get())); l.addQuad(quadOf(b.get())); },
+        {"texture change",
+         [&](DrawList& l) {
+             l.addQuad(quadOf(a.get()));
+             l.addQuad(quadOf(b.get()));
+         },
          {{a.get(), quad}, {b.get(), quad}}},
         {"blend change",
-         [&](DrawList& l) { l.addQuad(quadOf(a.get())); l.addQuad(quadOf(a.get(), BlendFunc::additive())); },
+         [&](DrawList& l) {
+             l.addQuad(quadOf(a.get()));
+             l.addQuad(quadOf(a.get(), BlendFunc::additive()));
+         },
          {{a.get(), quad}, {a.get(), quad}}},
         {"back to the first texture",
-         [&](DrawList& l) { l.addQuad(quadOf(a.get())); l.addQuad(quadOf(b.get())); l.addQuad(quadOf(a.get())); },
+         [&](DrawList& l) {
+             l.addQuad(quadOf(a.get()));
+             l.addQuad(quadOf(b.get()));
+             l.addQuad(quadOf(a.get()));
+         },
          {{a.get(), quad}, {b.get(), quad}, {a.get(), quad}}},
         {"flat colour and segments share the white texture",
-         [&](DrawList& l) { l.addQuad(quadOf(nullptr)); l.addSegment(segmentOf(3)); },
+         [&](DrawList& l) {
+             l.addQuad(quadOf(nullptr));
+             l.addSegment(segmentOf(3));
+         },
          {{nullptr, static_cast<uint32_t>(quad + segment)}}},
         {"empty picture and zero radius draw nothing",
          [&](DrawList& l) {
@@ -201,7 +220,8 @@ TEST(DrawCalls, OnlyALargeRunThatCoversWhatIsBelowDrawsWithoutBlending) {
         BatchedFrame built;
         buildBatches(list, built);
         std::vector<DrawCall> calls;
-        planDrawCalls(built, [&](const Texture*) { return TexturePlace{3, 0, 0, 1, 1, c.opaquePicture}; }, calls);
+        planDrawCalls(
+            built, [&](const Texture*) { return TexturePlace{3, 0, 0, 1, 1, c.opaquePicture}; }, calls);
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].blending, c.blending);
     }

@@ -6,10 +6,10 @@
 
 #include <GLES2/gl2.h>
 
+#include "AssetFixtures.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/services/NotificationCenter.h"
-#include "AssetFixtures.h"
 #include "render_fixture.h"
 
 using namespace engine;

@@ -164,7 +164,7 @@ TEST_F(RenderTest, ParticlesDrawWithTheirFilesBlending) {
     config.lifespan = 10;
     config.startColor = config.finishColor = {0, 0, 1, 1};
     config.startSize = config.finishSize = 40;
-    config.blendSource = 0x0302;  // SRC_ALPHA
+    config.blendSource = 0x0302;       // SRC_ALPHA
     config.blendDestination = 0x0001;  // ONE: additive
     ParticleSystem* sparks = ParticleSystem::createWithConfig(config, solid(kWhite, 4, 4));
     sparks->setPosition({300, 300});

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PictureSource.h"
 #include "engine/assets/Texture.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Layer.h"
-#include "engine/assets/PictureSource.h"
 #include "engine/scene/Sprite.h"
 #include "host/common/HeadlessGL.h"
 

@@ -65,10 +65,10 @@ TEST_F(RenderTest, DesignSpaceStretchesOverAnyFrame) {
         ASSERT_EQ(f.width, size.width);
         ASSERT_EQ(f.height, size.height);
         const int w = size.width, h = size.height;
-        EXPECT_EQ(pixel(f, w / 4, h * 3 / 4), kRed);          // inside the quarter
-        EXPECT_EQ(pixel(f, w / 2 - 2, h - 1), kRed);          // its right edge, bottom row
-        EXPECT_EQ(pixel(f, w / 2 + 1, h * 3 / 4), kBlack);    // right of it
-        EXPECT_EQ(pixel(f, w / 4, h / 2 - 2), kBlack);        // above it
+        EXPECT_EQ(pixel(f, w / 4, h * 3 / 4), kRed);        // inside the quarter
+        EXPECT_EQ(pixel(f, w / 2 - 2, h - 1), kRed);        // its right edge, bottom row
+        EXPECT_EQ(pixel(f, w / 2 + 1, h * 3 / 4), kBlack);  // right of it
+        EXPECT_EQ(pixel(f, w / 4, h / 2 - 2), kBlack);      // above it
         EXPECT_EQ(pixel(f, w * 3 / 4, h / 4), kBlack);
         quarter->removeFromParent();
     }

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "engine/render/ImageEncode.h"
 #include "AssetFixtures.h"
+#include "engine/render/ImageEncode.h"
 
 using namespace engine;
 

@@ -44,8 +44,8 @@ struct PictureCase {
 };
 
 // Sizes from one pixel up, straight and premultiplied; the last is wider than pages take.
-const PictureCase kPictures[] = {{1, 1, false},   {3, 5, true},    {17, 9, false}, {64, 64, false},
-                                 {40, 90, true},  {300, 200, false}, {128, 30, true}, {1100, 100, false}};
+const PictureCase kPictures[] = {{1, 1, false},  {3, 5, true},      {17, 9, false},  {64, 64, false},
+                                 {40, 90, true}, {300, 200, false}, {128, 30, true}, {1100, 100, false}};
 constexpr int kLarge = 7;
 
 }  // namespace
@@ -66,7 +66,8 @@ TEST_F(RenderTest, InterleavedPicturesDrawTheSameFrameOnPagesAsEachAlone) {
         return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range));
     };
     auto place = [&](int picture, BlendFunc blend) {
-        Sprite* s = sprite("p" + std::to_string(picture), {static_cast<float>(next(1024)), static_cast<float>(next(768))});
+        Sprite* s = sprite("p" + std::to_string(picture),
+                           {static_cast<float>(next(1024)), static_cast<float>(next(768))});
         const PictureCase& p = kPictures[picture];
         const float reach = 40.0f + static_cast<float>(next(160));
         s->setScale(reach / static_cast<float>(std::max(p.width, p.height)));
@@ -134,8 +135,8 @@ TEST(PagePacker, PlacesStayInsideThePageApartAndComeBackWhenReleased) {
         for (const PageRect& other : placed) {
             const bool apart = place->x + place->width <= other.x || other.x + other.width <= place->x ||
                                place->y + place->height <= other.y || other.y + other.height <= place->y;
-            EXPECT_TRUE(apart) << "(" << place->x << ", " << place->y << ") overlaps (" << other.x << ", "
-                               << other.y << ")";
+            EXPECT_TRUE(apart) << "(" << place->x << ", " << place->y << ") overlaps (" << other.x << ", " << other.y
+                               << ")";
         }
         placed.push_back(*place);
     }
@@ -167,8 +168,10 @@ TEST_F(RenderTest, PictureOnAPageFollowsItsPixelsAsTheyChangeSize) {
         int width, height;
         Rgba colour;
     };
-    const Case cases[] = {
-        {"smaller", 8, 8, kBlue}, {"larger", 40, 40, kYellow}, {"past a page", 1100, 20, kWhite}, {"small again", 4, 4, kRed}};
+    const Case cases[] = {{"smaller", 8, 8, kBlue},
+                          {"larger", 40, 40, kYellow},
+                          {"past a page", 1100, 20, kWhite},
+                          {"small again", 4, 4, kRed}};
     frame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,7 +225,8 @@ TEST_F(RenderTest, PicturesBeyondFullPagesDrawFromTexturesOfTheirOwn) {
     for (int i : {0, 31, 32, 33}) {
         SCOPED_TRACE(i);
         // 200 of 255 over black.
-        EXPECT_TRUE(near(at(f, static_cast<float>(30 * i + 15), 300), {i * 7 * 200 / 255, (255 - i * 7) * 200 / 255, 70}));
+        EXPECT_TRUE(
+            near(at(f, static_cast<float>(30 * i + 15), 300), {i * 7 * 200 / 255, (255 - i * 7) * 200 / 255, 70}));
     }
     root()->removeAllChildren();
     set.clear();

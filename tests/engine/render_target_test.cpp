@@ -6,10 +6,10 @@
 #include <GLES2/gl2.h>
 #include <jpeglib.h>
 
+#include "AssetFixtures.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Trace.h"
 #include "engine/render/RenderTexture.h"
-#include "AssetFixtures.h"
 #include "render_fixture.h"
 
 using namespace engine;

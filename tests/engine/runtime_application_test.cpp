@@ -6,13 +6,13 @@
 
 #include <thread>
 
+#include "engine/assets/PictureSource.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Trace.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Label.h"
-#include "engine/assets/PictureSource.h"
 #include "engine/services/HostBridge.h"
 #include "engine/services/InProcessHost.h"
 #include "engine/services/RenderThreadQueue.h"
@@ -121,4 +121,3 @@ TEST_F(ApplicationTest, TheFullScreenAdAndTheAnimationInterval) {
     app.setAnimationInterval(1.0 / 30);
     EXPECT_DOUBLE_EQ(Director::shared().getAnimationInterval(), 1.0 / 30);
 }
-

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "AssetFixtures.h"
 #include "engine/assets/ParticleConfig.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Trace.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
-#include "AssetFixtures.h"
 #include "support/Frames.h"
 
 using namespace engine;
@@ -125,16 +125,19 @@ TEST(ParticleSystemNode, LoadsItsFileAndKeepsItsPictureThroughACachePurge) {
     fixtures::TempResources res;
     TextureCache::shared().removeAllTextures();
     std::string embedded = fixtures::base64(fixtures::gzip(fixtures::makePng(6, 4)));
-    res.addResource("hint.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
-                                  "<key>maxParticles</key><real>30</real>"
-                                  "<key>particleLifespan</key><real>0.5</real>"
-                                  "<key>duration</key><real>-1</real>"
-                                  "<key>startParticleSize</key><real>8</real>"
-                                  "<key>finishParticleSize</key><real>-1</real>"
-                                  "<key>startColorAlpha</key><real>1</real>"
-                                  "<key>textureFileName</key><string>hint_particle.png</string>"
-                                  "<key>textureImageData</key><string>" + embedded + "</string>"
-                                  "</dict></plist>");
+    res.addResource("hint.plist",
+                    "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                    "<key>maxParticles</key><real>30</real>"
+                    "<key>particleLifespan</key><real>0.5</real>"
+                    "<key>duration</key><real>-1</real>"
+                    "<key>startParticleSize</key><real>8</real>"
+                    "<key>finishParticleSize</key><real>-1</real>"
+                    "<key>startColorAlpha</key><real>1</real>"
+                    "<key>textureFileName</key><string>hint_particle.png</string>"
+                    "<key>textureImageData</key><string>" +
+                        embedded +
+                        "</string>"
+                        "</dict></plist>");
     Stage stage;
     TraceRecorder rec;
     ParticleSystem* hint = ParticleSystem::create("hint.plist");

@@ -66,9 +66,25 @@ const TimerCase kTimerCases[] = {
     {"interval made by an action", 1, kForever, 0, false, 0, MadeIn::ActionCallBack, 3.0, 6.5, {240, 300, 360}},
     {"interval made by a timer", 1, kForever, 0, false, 0, MadeIn::TimerCallBack, 3.0, 6.5, {240, 300, 360}},
     {"quarter second from the start", 0.25f, kForever, 0, false, 0, MadeIn::BetweenFrames, 0, 1.1, {15, 30, 45, 60}},
-    {"a seventh of a second keeps its remainder", 1 / 7.0f, kForever, 0, false, 0, MadeIn::BetweenFrames, 0, 1.0,
+    {"a seventh of a second keeps its remainder",
+     1 / 7.0f,
+     kForever,
+     0,
+     false,
+     0,
+     MadeIn::BetweenFrames,
+     0,
+     1.0,
      {9, 18, 26, 35, 43, 52, 60}},
-    {"shorter than a frame catches up", 0.004f, kForever, 0, false, 0, MadeIn::BetweenFrames, 0, 0.05,
+    {"shorter than a frame catches up",
+     0.004f,
+     kForever,
+     0,
+     false,
+     0,
+     MadeIn::BetweenFrames,
+     0,
+     0.05,
      {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}},
     {"every frame made by an action", 0, kForever, 0, false, 0, MadeIn::ActionCallBack, 3.0, 3.05, {181, 182, 183}},
     {"one-shot made by an action", 0, 0, 0.5f, true, 0, MadeIn::ActionCallBack, 3.0, 5, {210}},
@@ -93,10 +109,13 @@ TEST_P(TimerFires, OnTheFramesItsTimeReaches) {
     t->once = c.once;
     t->stopAfter = c.stopAfter;
     switch (c.where) {
-        case MadeIn::BetweenFrames: runUntil(c.madeAt); t->arm(); break;
+        case MadeIn::BetweenFrames:
+            runUntil(c.madeAt);
+            t->arm();
+            break;
         case MadeIn::ActionCallBack:
-            t->runAction(Sequence::create({DelayTime::create(static_cast<float>(c.madeAt)),
-                                           CallFunc::create([t] { t->arm(); })}));
+            t->runAction(Sequence::create(
+                {DelayTime::create(static_cast<float>(c.madeAt)), CallFunc::create([t] { t->arm(); })}));
             break;
         case MadeIn::TimerCallBack: t->scheduleOnce(&Timers::armFromTimer, static_cast<float>(c.madeAt)); break;
     }
@@ -118,16 +137,36 @@ struct AgainCase {
 void PrintTo(const AgainCase& c, std::ostream* os) { *os << c.name; }
 
 const AgainCase kAgainCases[] = {
-    {"same interval keeps its time", [](Timers* t) { t->schedule(&Timers::tick, 1); }, 0.5,
-     [](Timers* t) { t->schedule(&Timers::tick, 1); }, 2.2, {60, 120}},
-    {"a new interval counts from the first schedule", [](Timers* t) { t->schedule(&Timers::tick, 1); }, 0.5,
-     [](Timers* t) { t->schedule(&Timers::tick, 2); }, 4.5, {120, 240}},
-    {"a pending one-shot keeps its time", [](Timers* t) { t->scheduleOnce(&Timers::tick, 2); }, 1,
-     [](Timers* t) { t->scheduleOnce(&Timers::tick, 5); }, 7, {120}},
-    {"an interval over a pending one-shot", [](Timers* t) { t->scheduleOnce(&Timers::tick, 2); }, 1,
-     [](Timers* t) { t->schedule(&Timers::tick, 0.5f); }, 4, {120}},
-    {"a one-shot that has fired can be made again", [](Timers* t) { t->scheduleOnce(&Timers::tick, 1); }, 1.5,
-     [](Timers* t) { t->scheduleOnce(&Timers::tick, 1); }, 4, {60, 150}},
+    {"same interval keeps its time",
+     [](Timers* t) { t->schedule(&Timers::tick, 1); },
+     0.5,
+     [](Timers* t) { t->schedule(&Timers::tick, 1); },
+     2.2,
+     {60, 120}},
+    {"a new interval counts from the first schedule",
+     [](Timers* t) { t->schedule(&Timers::tick, 1); },
+     0.5,
+     [](Timers* t) { t->schedule(&Timers::tick, 2); },
+     4.5,
+     {120, 240}},
+    {"a pending one-shot keeps its time",
+     [](Timers* t) { t->scheduleOnce(&Timers::tick, 2); },
+     1,
+     [](Timers* t) { t->scheduleOnce(&Timers::tick, 5); },
+     7,
+     {120}},
+    {"an interval over a pending one-shot",
+     [](Timers* t) { t->scheduleOnce(&Timers::tick, 2); },
+     1,
+     [](Timers* t) { t->schedule(&Timers::tick, 0.5f); },
+     4,
+     {120}},
+    {"a one-shot that has fired can be made again",
+     [](Timers* t) { t->scheduleOnce(&Timers::tick, 1); },
+     1.5,
+     [](Timers* t) { t->scheduleOnce(&Timers::tick, 1); },
+     4,
+     {60, 150}},
 };
 
 class ScheduleAgain : public EngineTest, public ::testing::WithParamInterface<AgainCase> {};

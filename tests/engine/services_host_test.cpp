@@ -92,8 +92,8 @@ TEST_F(InProcessHostTest, CallsWithOtherArgumentsAndInstanceCallsAreTracedWithTh
     });
     TraceRecorder rec;
     HostBridge& bridge = HostBridge::current();
-    EXPECT_TRUE(bridge.callStaticWithArguments(analytics, "sendEvent", eventSig, {std::string("a"), std::string("b"),
-                                                                                  std::string("c"), 4}));
+    EXPECT_TRUE(bridge.callStaticWithArguments(analytics, "sendEvent", eventSig,
+                                               {std::string("a"), std::string("b"), std::string("c"), 4}));
     EXPECT_TRUE(bridge.callStaticWithArguments(analytics, "setScreen", kStringSig, {std::string("s")}));
     EXPECT_FALSE(bridge.callStaticWithArguments(analytics, "setDispatchInterval", "(I)V", {30}));
     EXPECT_TRUE(bridge.callOnInstance(kActivity, "getAd", kInstanceSig, "adshow", "()V"));

@@ -60,7 +60,8 @@ TEST_F(RenderQueueTest, RunOrPostRunsAtOnceOnlyOnTheRenderingThread) {
 TEST_F(RenderQueueTest, AMessageBoxFromAnotherThreadAppearsOnlyWhenTheRenderQueueRuns) {
     TraceRecorder rec;
     std::vector<std::thread::id> shownOn;
-    setMessageBoxPresenter([&](const std::string&, const std::string&) { shownOn.push_back(std::this_thread::get_id()); });
+    setMessageBoxPresenter(
+        [&](const std::string&, const std::string&) { shownOn.push_back(std::this_thread::get_id()); });
     std::thread host([] {
         showMessageBox("AdColony ad Available", "AdColony ad Available");
         showMessageBox("AdColony ad Available", "AdColony ad Available");

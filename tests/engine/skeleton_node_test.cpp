@@ -175,8 +175,7 @@ TEST_F(SkeletonNodeTest, MissingOrRefusedFilesGiveAnEmptySkeleton) {
         {nobody + ".json", "hero.atlas", "Missing skeleton file \"" + nobody + ".json\"", false},
         {"hero.json", nobody + ".atlas", "Missing skeleton file \"" + nobody + ".atlas\"", true},
         {"../" + nobody + ".json", "hero.atlas", "Refused resource file name \"../" + nobody + ".json\"", false},
-        {"/abs/" + nobody + ".json", "hero.atlas", "Refused resource file name \"/abs/" + nobody + ".json\"",
-         false},
+        {"/abs/" + nobody + ".json", "hero.atlas", "Refused resource file name \"/abs/" + nobody + ".json\"", false},
         {"hero.json", "chars/../../" + nobody + ".atlas",
          "Refused resource file name \"chars/../../" + nobody + ".atlas\"", true},
     };

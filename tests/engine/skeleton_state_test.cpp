@@ -64,9 +64,7 @@ void runScript(AnimationState& state, const std::string& script) {
             } else {
                 ASSERT_TRUE(cur.has_value());
                 EXPECT_EQ(cur->name, name);
-                if (seconds >= 0) {
-                    EXPECT_NEAR(cur->time, seconds, 1e-4);
-                }
+                if (seconds >= 0) { EXPECT_NEAR(cur->time, seconds, 1e-4); }
             }
         } else if (op == "queue") {
             in >> track >> name;
@@ -121,8 +119,9 @@ const TrackCase kTrackCases[] = {
     {"time scale stretches every track",
      "scale 0.8; set 0 wave once; set 1 jump once; add 0 jump once 0; wait 74; expect 0 wave 0.98667; "
      "expect 1 jump 0.98667; wait 1; expect 0 jump 0"},
-    {"a 0.1 s one-shot ends on the sixth frame", "set 0 blink once; add 0 jump once 0; wait 5; expect 0 blink; "
-                                                  "wait 1; expect 0 jump 0"},
+    {"a 0.1 s one-shot ends on the sixth frame",
+     "set 0 blink once; add 0 jump once 0; wait 5; expect 0 blink; "
+     "wait 1; expect 0 jump 0"},
     {"tracks are independent",
      "set 0 wave loop; set 1 jump once; add 1 wave once 0; clear 1; expect 0 wave 0; expect 1 -; queue 1 -"},
     {"clearall empties every track", "set 0 wave loop; set 3 jump once; clearall; expect 0 -; expect 3 -"},

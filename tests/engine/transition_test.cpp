@@ -96,8 +96,8 @@ const std::string kDisc = TransitionRoundFade::pictureFile();
 
 TEST_F(RoundFade, DiscShrinksThenTheScenesSwapThenItGrows) {
     const FadeStep steps[] = {
-        {0, 17, false},  {15, 17 - 16.0f / 3, false}, {44, 17 - 16 * 44 / 45.0f, false}, {45, 1, true},
-        {46, 1 + 16 / 45.0f, true}, {89, 17 - 16 / 45.0f, true},
+        {0, 17, false}, {15, 17 - 16.0f / 3, false}, {44, 17 - 16 * 44 / 45.0f, false},
+        {45, 1, true},  {46, 1 + 16 / 45.0f, true},  {89, 17 - 16 / 45.0f, true},
     };
     TransitionRoundFade* t = beginFade();
     ASSERT_NE(t, nullptr);

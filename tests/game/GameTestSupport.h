@@ -10,12 +10,12 @@
 #include <fstream>
 #include <string>
 
-#include "support/GameGlobals.h"
 #include "app/Globals.h"
 #include "engine/core/Paths.h"
 #include "engine/services/HostBridge.h"
 #include "engine/services/InProcessHost.h"
 #include "engine/services/UserDefault.h"
+#include "support/GameGlobals.h"
 
 namespace game_test {
 

@@ -40,11 +40,11 @@ TEST_F(LanguageTest, DeviceCodeToIndexToLanguageId) {
         int index;
         int id;
     } cases[] = {
-        {"zh", 54, kLanguageChinese}, {"fr", 19, kLanguageFrench},   {"de", 10, kLanguageGerman},
-        {"es", 15, kLanguageSpanish}, {"ru", 41, kLanguageRussian},  {"ko", 29, kLanguageKorean},
+        {"zh", 54, kLanguageChinese},  {"fr", 19, kLanguageFrench},  {"de", 10, kLanguageGerman},
+        {"es", 15, kLanguageSpanish},  {"ru", 41, kLanguageRussian}, {"ko", 29, kLanguageKorean},
         {"ja", 26, kLanguageJapanese}, {"nl", 34, kLanguageDutch},   {"ar", 2, kLanguageArabic},
-        {"hi", 21, kLanguageHindi},   {"en", 13, kLanguageEnglish},  {"ad", 0, kLanguageEnglish},
-        {"pt", 38, kLanguageEnglish}, {"hr", 22, kLanguageEnglish},  {"uk", 51, kLanguageEnglish},
+        {"hi", 21, kLanguageHindi},    {"en", 13, kLanguageEnglish}, {"ad", 0, kLanguageEnglish},
+        {"pt", 38, kLanguageEnglish},  {"hr", 22, kLanguageEnglish}, {"uk", 51, kLanguageEnglish},
         {"sw", 13, kLanguageEnglish},  // not in the table: "en"
         {"FR", 13, kLanguageEnglish},  // compared as whole strings
         {"fra", 13, kLanguageEnglish}, {"", 13, kLanguageEnglish},   {std::nullopt, 13, kLanguageEnglish},

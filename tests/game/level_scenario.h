@@ -21,9 +21,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/SkeletonNode.h"
 #include "engine/services/AudioEngine.h"
+#include "level_cases.h"
 #include "levels/SingleLevelScene.h"
 #include "screens/poping.h"
-#include "level_cases.h"
 #include "screens_nodes.h"
 #include "screens_scenario.h"
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <map>
 
+#include "level_scenario.h"
 #include "levels/Phase11.h"
 #include "levels/Phase12.h"
-#include "level_scenario.h"
 
 using namespace engine;
 using namespace level_test;
@@ -69,7 +69,8 @@ TEST(Level11Claps, TheBuildsClapStopsAtTheFirstStepAndTheClappingLoopOneSecondAf
     EXPECT_FALSE(claps[1]["loop"].get<bool>());
     EXPECT_TRUE(claps[2]["loop"].get<bool>());
     std::map<unsigned, double> firstStop;
-    for (const Json& e : s.trace().ofKind("effect_stop")) firstStop.emplace(e["id"].get<unsigned>(), e["t"].get<double>());
+    for (const Json& e : s.trace().ofKind("effect_stop"))
+        firstStop.emplace(e["id"].get<unsigned>(), e["t"].get<double>());
     const double start = sceneStart(s);
     ASSERT_TRUE(firstStop.count(claps[0]["id"]));
     EXPECT_NEAR(firstStop[claps[0]["id"]] - start, 3, 0.001);
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Level11, ClappingLoopEnd,
 TEST(Level11Claps, ALoopStartedDuringTheBackKeysFadeStopsWhenTheSceneGoes) {
     LevelScenario s(classCase("Phase11"));
     s.until(21.6);
-    s.back();                     // the fade ends at 23.1 s of the level's time
+    s.back();  // the fade ends at 23.1 s of the level's time
     const double leftAt = s.now();
     const double start = sceneStart(s);
     s.frames(120);
@@ -181,11 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
     Levels1112, AfterTheMoodReset,
     ::testing::Values(
         // The baby's step of 35 s was its third; the sad timer took it back to the first.
-        NextStepCase{"Baby", "Phase11",
-                     [](Levels912Form* l) -> CharacterPair& { return static_cast<Phase11*>(l)->baby; }, 39,
+        NextStepCase{"Baby",
+                     "Phase11",
+                     [](Levels912Form* l) -> CharacterPair& { return static_cast<Phase11*>(l)->baby; },
+                     39,
                      {"final_extra_smile", false}},
-        NextStepCase{"BoyBehindTheDoor", "Phase12",
-                     [](Levels912Form* l) -> CharacterPair& { return static_cast<Phase12*>(l)->boy1; }, 39,
+        NextStepCase{"BoyBehindTheDoor",
+                     "Phase12",
+                     [](Levels912Form* l) -> CharacterPair& { return static_cast<Phase12*>(l)->boy1; },
+                     39,
                      {"behind_the_door_idle_iblink", true}}),
     [](const ::testing::TestParamInfo<NextStepCase>& p) { return p.param.name; });
 

@@ -99,6 +99,7 @@ TEST_P(Levels912PairPlaces, EachPairIsFoundAtItsPlaceWhileThePairsBeforeItAreUnf
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairPlaces, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairPlaces, ::testing::ValuesIn(formLevelCases()),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

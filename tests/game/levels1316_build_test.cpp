@@ -60,7 +60,8 @@ TEST_P(Build1316, TheHudColumnDividerMarksProbeAndHintLayer) {
         float size, scale;
         int z;
     };
-    for (const Text& t : {Text{level->hud.timeLabel, {511, 725}, 30, 1, 120}, Text{level->hud.scoreLabel, {512, 510}, 20, 0.9f, 30}}) {
+    for (const Text& t :
+         {Text{level->hud.timeLabel, {511, 725}, 30, 1, 120}, Text{level->hud.scoreLabel, {512, 510}, 20, 0.9f, 30}}) {
         EXPECT_EQ(t.label->getPosition(), t.at);
         EXPECT_EQ(t.label->getFontName(), "Arial Rounded MT Bold");
         EXPECT_FLOAT_EQ(t.label->getFontSize(), t.size);
@@ -240,9 +241,7 @@ TEST_P(Stack1316, EachNodeStandsAtItsPlaceZScaleAndOpacity) {
         const Node* node = s.node(run.level());
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->getParent(), run.level());
-        if (s.picture) {
-            EXPECT_EQ(dynamic_cast<const Sprite*>(node)->getPictureName(), s.picture);
-        }
+        if (s.picture) { EXPECT_EQ(dynamic_cast<const Sprite*>(node)->getPictureName(), s.picture); }
         EXPECT_EQ(node->getPosition(), s.at);
         EXPECT_EQ(node->getZOrder(), s.z);
         EXPECT_FLOAT_EQ(node->getScaleX(), s.scale.x);
@@ -325,9 +324,9 @@ TEST(Changes1316, ZBelowZeroAndAFrameAnimationRepeatedForEver) {
         run.until(t);
         shown.push_back(l->leftScenery[1]->getPictureName());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"HD_Phase_13_Oven.png", "HD_Phase_13_Oven1.png",
-                                               "HD_Phase_13_Oven.png", "HD_Phase_13_Oven1.png",
-                                               "HD_Phase_13_Oven.png", "HD_Phase_13_Oven1.png"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"HD_Phase_13_Oven.png", "HD_Phase_13_Oven1.png", "HD_Phase_13_Oven.png",
+                                        "HD_Phase_13_Oven1.png", "HD_Phase_13_Oven.png", "HD_Phase_13_Oven1.png"}));
     EXPECT_EQ(l->rightScenery[1]->getPictureName(), "Z.png") << "a change acts on its one node";
 }
 

@@ -39,28 +39,55 @@ struct StepCase {
     const char* name;
     int level;
     double at;
-    std::vector<uint32_t> draws;  // queued just before the step, first pair first
+    std::vector<uint32_t> draws;         // queued just before the step, first pair first
     std::vector<std::string> boy, girl;  // the last two entries on each copy after the step; empty: untouched
     std::vector<std::string> sounds;
 };
 const StepCase kSteps[] = {
-    {"Level13FirstStepsAtFive", 13, 5, {1, 2},
+    {"Level13FirstStepsAtFive",
+     13,
+     5,
+     {1, 2},
      {"room_3_perfect_side_face_right_vie", "room_3_perfect_side_face_idle"},
      {"on_chair_idle_looking_down", "on_chair_idle"},
      {"EYE ROTATION 1 side.mp3", "EYE UP DOWN.mp3"}},
-    {"Level13BoyAgainAtNine", 13, 9, {3},
-     {"room_3_perfect_side_right_view_idle_iblink", "room_3_perfect_side_face_idle"}, {}, {}},
+    {"Level13BoyAgainAtNine",
+     13,
+     9,
+     {3},
+     {"room_3_perfect_side_right_view_idle_iblink", "room_3_perfect_side_face_idle"},
+     {},
+     {}},
     {"Level13GirlAtTen", 13, 10, {5}, {}, {"on_chair_idle_looking_up", "on_chair_idle"}, {"EYE UP DOWN.mp3"}},
-    {"Level13SadBoyAt37", 13, 37, {1},
-     {"room_3_perfect_side_face_right_view_sad", "room_3_perfect_side_face_idle_sad"}, {},
+    {"Level13SadBoyAt37",
+     13,
+     37,
+     {1},
+     {"room_3_perfect_side_face_right_view_sad", "room_3_perfect_side_face_idle_sad"},
+     {},
      {"EYE ROTATION 1 side.mp3"}},
     {"Level13SadGirlAt40", 13, 40, {4}, {}, {"on_chair_idle_looking_down_sad", "on_chair_idle_sad"}, {}},
-    {"Level14BothAtFive", 14, 5, {5, 0}, {"room-_5_sit_idle_looking_around_happy", "room-_5_sit_idle"},
-     {"on_chair_idle_iblink", "on_chair_idle"}, {}},
-    {"Level14BothAtTen", 14, 10, {3, 4}, {"room-_5_see_to_up_when_sit", "room-_5_sit_idle"},
-     {"on_chair_idle_looking_right_side", "on_chair_idle"}, {"EYE DOWN.mp3", "EYE ROTATION 1 side.mp3"}},
-    {"Level14SadBothAt40", 14, 40, {5, 1}, {"room-_5_sit_idle_looking_around_sad", "room-_5_sit_idle_sad"},
-     {"on_chair_idle_looking_right_side_sad", "on_chair_idle_sad"}, {"OPEN MOUTH - WITH CONFUSING FACE.mp3"}},
+    {"Level14BothAtFive",
+     14,
+     5,
+     {5, 0},
+     {"room-_5_sit_idle_looking_around_happy", "room-_5_sit_idle"},
+     {"on_chair_idle_iblink", "on_chair_idle"},
+     {}},
+    {"Level14BothAtTen",
+     14,
+     10,
+     {3, 4},
+     {"room-_5_see_to_up_when_sit", "room-_5_sit_idle"},
+     {"on_chair_idle_looking_right_side", "on_chair_idle"},
+     {"EYE DOWN.mp3", "EYE ROTATION 1 side.mp3"}},
+    {"Level14SadBothAt40",
+     14,
+     40,
+     {5, 1},
+     {"room-_5_sit_idle_looking_around_sad", "room-_5_sit_idle_sad"},
+     {"on_chair_idle_looking_right_side_sad", "on_chair_idle_sad"},
+     {"OPEN MOUTH - WITH CONFUSING FACE.mp3"}},
 };
 
 void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }

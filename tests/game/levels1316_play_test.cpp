@@ -8,15 +8,16 @@ namespace levels1316 {
 namespace {
 
 const char* kInstruction[] = {
-    "can you see some  differnces in both the pictures.mp3",   // 13
-    "can you spot the differnce in both the pictures.mp3",     // 14
-    "hey lets find out differnces in both the pictures.mp3",   // 15
-    "can you spot the differnce in both the pictures.mp3",     // 16
+    "can you see some  differnces in both the pictures.mp3",  // 13
+    "can you spot the differnce in both the pictures.mp3",    // 14
+    "hey lets find out differnces in both the pictures.mp3",  // 15
+    "can you spot the differnce in both the pictures.mp3",    // 16
 };
 
 const char* kPraise[12] = {
-    "amazing.mp3", "awesome.mp3", "keep going.mp3", nullptr, "keep it up.mp3", "lovely.mp3", "o great.mp3",
-    "super fast.mp3", "thats awesome.mp3", "very inteligent.mp3", "you going great.mp3", "so quick.mp3",
+    "amazing.mp3",       "awesome.mp3",         "keep going.mp3",      nullptr,
+    "keep it up.mp3",    "lovely.mp3",          "o great.mp3",         "super fast.mp3",
+    "thats awesome.mp3", "very inteligent.mp3", "you going great.mp3", "so quick.mp3",
 };
 
 class Timeline1316 : public ::testing::TestWithParam<int> {};

@@ -20,7 +20,9 @@ TEST_P(Soak1316, TenThousandRandomTapsDragsAndBackKeys) {
     auto owned = std::make_unique<LevelRun>(n);
     LevelRun& run = *owned;
     engine::RandomSource::game().seed(99u + static_cast<uint64_t>(n));
-    const SoakLevel level{n, 1316u + static_cast<unsigned>(n), kNodeBound,
+    const SoakLevel level{n,
+                          1316u + static_cast<unsigned>(n),
+                          kNodeBound,
                           [n](int pair, bool right) { return pairAt(n, pair, right ? Side::Right : Side::Left); },
                           [&run] { return run.game().screen<Phase_13_14_15_16>() != nullptr; },
                           [] { return Phase_13_14_15_16::scene(); }};

@@ -10,8 +10,15 @@ namespace {
 using engine::Sprite;
 
 const char* kWrongVoices[9] = {
-    "a ahhh.mp3",   "aha.mp3", nullptr, nullptr, "keep trying.mp3", "not that.mp3", "try again.mp3",
-    "ov its a wrong pick.mp3", "thats not the correct one.mp3",
+    "a ahhh.mp3",
+    "aha.mp3",
+    nullptr,
+    nullptr,
+    "keep trying.mp3",
+    "not that.mp3",
+    "try again.mp3",
+    "ov its a wrong pick.mp3",
+    "thats not the correct one.mp3",
 };
 
 class Taps1316 : public ::testing::TestWithParam<int> {};

@@ -15,8 +15,8 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
-#include "engine/runtime/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/runtime/Director.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
@@ -92,7 +92,8 @@ private:
         for (Node* child : getChildren()) {
             auto* sprite = dynamic_cast<Sprite*>(child);
             if (!sprite || sprite->getPosition() != at) continue;
-            if (sprite->getPictureName() == picture || (orPicture && sprite->getPictureName() == orPicture)) return sprite;
+            if (sprite->getPictureName() == picture || (orPicture && sprite->getPictureName() == orPicture))
+                return sprite;
         }
         return nullptr;
     }
@@ -107,7 +108,8 @@ private:
     }
     SkeletonNode* character(bool right) const {
         for (Node* child : getChildren())
-            if (auto* skeleton = dynamic_cast<SkeletonNode*>(child); skeleton && (skeleton->getPositionX() >= 512) == right)
+            if (auto* skeleton = dynamic_cast<SkeletonNode*>(child);
+                skeleton && (skeleton->getPositionX() >= 512) == right)
                 return skeleton;
         return nullptr;
     }
@@ -145,10 +147,10 @@ inline Node* runningLayer() {
 enum class Panel { Pause = 0, Failed = 1, Completed = 2, None = -1 };
 inline const char* panelName(Panel p) {
     switch (p) {
-    case Panel::Pause: return "pause";
-    case Panel::Failed: return "failed";
-    case Panel::Completed: return "completed";
-    default: return "none";
+        case Panel::Pause: return "pause";
+        case Panel::Failed: return "failed";
+        case Panel::Completed: return "completed";
+        default: return "none";
     }
 }
 // The panel of `popup` that has grown in (scale above 0), or None.

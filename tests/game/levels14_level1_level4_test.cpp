@@ -10,7 +10,8 @@ namespace {
 
 ParticleSystem* particleAt(const Node* level, const char* file, Vec2 at) {
     for (Node* c : level->getChildren())
-        if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->getFileName() == file && p->getPosition() == at) return p;
+        if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->getFileName() == file && p->getPosition() == at)
+            return p;
     return nullptr;
 }
 
@@ -109,7 +110,7 @@ TEST_F(LevelTest, Level4EyeSoundPulsesAndTheHoppingBin) {
         float left, right;  // scale of each copy
     };
     const Pulse kPulses[] = {
-        {2.0, 4, 0.4f, 0.4f}, {2.0, 5, 0.4f, 0.4f},   {2.0, 8, 0.95f, 0.95f}, {2.5, 4, 0.425f, 0.5f},
+        {2.0, 4, 0.4f, 0.4f},   {2.0, 5, 0.4f, 0.4f}, {2.0, 8, 0.95f, 0.95f}, {2.5, 4, 0.425f, 0.5f},
         {4.0, 4, 0.5f, 0.425f}, {4.0, 8, 1.0f, 1.0f}, {4.5, 4, 0.475f, 0.4f},
     };
     for (const Pulse& p : kPulses) {
@@ -139,15 +140,15 @@ TEST_F(LevelTest, Level4ZOrdersSpraysAndTheBrushingBoy) {
         int z;
     };
     const Z kOrders[] = {
-        {"left basin", level->leftScenery[3], 6},   {"right basin", level->rightScenery[3], 7},
-        {"left tap", level->leftScenery[6], 7},     {"right tap", level->rightScenery[6], 8},
-        {"left water 7", level->leftScenery[7], 6}, {"right water 7", level->rightScenery[7], 0},
-        {"left water 8", level->leftScenery[8], 6}, {"right water 8", level->rightScenery[8], 7},
-        {"left towel", level->leftScenery[0], 4},   {"right towel", level->rightScenery[0], 0},
-        {"left paste", level->leftDiffSprite(6), 10}, {"right paste", level->rightDiffSprite(6), 7},
+        {"left basin", level->leftScenery[3], 6},        {"right basin", level->rightScenery[3], 7},
+        {"left tap", level->leftScenery[6], 7},          {"right tap", level->rightScenery[6], 8},
+        {"left water 7", level->leftScenery[7], 6},      {"right water 7", level->rightScenery[7], 0},
+        {"left water 8", level->leftScenery[8], 6},      {"right water 8", level->rightScenery[8], 7},
+        {"left towel", level->leftScenery[0], 4},        {"right towel", level->rightScenery[0], 0},
+        {"left paste", level->leftDiffSprite(6), 10},    {"right paste", level->rightDiffSprite(6), 7},
         {"left tap pair", level->leftDiffSprite(7), 10}, {"right tap pair", level->rightDiffSprite(7), 7},
-        {"left bottle", level->leftDiffSprite(0), 4}, {"right bottle", level->rightDiffSprite(0), 0},
-        {"left boy", level->leftCharacter(), 4},      {"right boy", level->rightCharacter(), 2},
+        {"left bottle", level->leftDiffSprite(0), 4},    {"right bottle", level->rightDiffSprite(0), 0},
+        {"left boy", level->leftCharacter(), 4},         {"right boy", level->rightCharacter(), 2},
     };
     for (const Z& z : kOrders) EXPECT_EQ(z.node->getZOrder(), z.z) << z.what;
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(level->rightDiffSprite(i)->isVisible());

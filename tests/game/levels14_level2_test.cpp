@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "levels14_harness.h"
 #include "engine/services/AudioEngine.h"
+#include "levels14_harness.h"
 
 namespace levels14 {
 namespace {
@@ -32,24 +32,17 @@ TEST_F(LevelTest, Level2SoundsOverTheFirstFortySeconds) {
     std::vector<std::string> heard;
     for (const Json& e : trace.events())
         if (e["kind"] == "effect" || e["kind"] == "effect_stop") heard.push_back(brief(e));
-    EXPECT_EQ(heard, (std::vector<std::string>{
-                         "0.0 effect SNORING.mp3 (loop)",
-                         "0.7 effect can you spot the differnce in both the pictures.mp3",
-                         "12.0 effect_stop SNORING.mp3",  // the first wake ends the looping snore
-                         "18.0 effect EYE ROTATION 1 side.mp3",
-                         "18.5 effect_stop EYE ROTATION 1 side.mp3",
-                         "21.0 effect EYE DOWN.mp3",
-                         "21.1 effect_stop EYE DOWN.mp3",
-                         "21.3 effect EYE ROTATION 1 side.mp3",
-                         "21.8 effect_stop EYE ROTATION 1 side.mp3",
-                         "24.3 effect EYE LEFT and RIGHT.mp3",
-                         "24.4 effect_stop EYE LEFT and RIGHT.mp3",
-                         "26.6 effect EYE ROTATION 1 side.mp3",
-                         "27.1 effect_stop EYE ROTATION 1 side.mp3",
-                         "31.1 effect SNORING.mp3",
-                         "32.6 effect_stop SNORING.mp3",
-                         "35.6 effect_stop SNORING.mp3",  // the second wake finds the loop stopped
-                     }));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{
+                  "0.0 effect SNORING.mp3 (loop)", "0.7 effect can you spot the differnce in both the pictures.mp3",
+                  "12.0 effect_stop SNORING.mp3",  // the first wake ends the looping snore
+                  "18.0 effect EYE ROTATION 1 side.mp3", "18.5 effect_stop EYE ROTATION 1 side.mp3",
+                  "21.0 effect EYE DOWN.mp3", "21.1 effect_stop EYE DOWN.mp3", "21.3 effect EYE ROTATION 1 side.mp3",
+                  "21.8 effect_stop EYE ROTATION 1 side.mp3", "24.3 effect EYE LEFT and RIGHT.mp3",
+                  "24.4 effect_stop EYE LEFT and RIGHT.mp3", "26.6 effect EYE ROTATION 1 side.mp3",
+                  "27.1 effect_stop EYE ROTATION 1 side.mp3", "31.1 effect SNORING.mp3", "32.6 effect_stop SNORING.mp3",
+                  "35.6 effect_stop SNORING.mp3",  // the second wake finds the loop stopped
+              }));
     std::vector<Json> stops = trace.ofKind("effect_stop");
     EXPECT_EQ(stops.front()["id"], level->snoreEffectId);
     EXPECT_EQ(stops.back()["id"], level->snoreEffectId);
@@ -94,7 +87,8 @@ TEST_F(LevelTest, Level2BoyQueuesEachStepsAnimationOnBothCopies) {
 int newLetterPairs(const Node* level) {
     int n = 0;
     for (Node* c : level->getChildren())
-        if (auto* z = dynamic_cast<Sprite*>(c); z && z->getPictureName() == "Z.png" && z->getPosition() == Vec2(189, 363))
+        if (auto* z = dynamic_cast<Sprite*>(c);
+            z && z->getPictureName() == "Z.png" && z->getPosition() == Vec2(189, 363))
             ++n;
     return n;
 }
@@ -115,9 +109,9 @@ TEST_F(LevelTest, Level2LettersRiseWhileTheBoySleeps) {
             if (auto* z = dynamic_cast<Sprite*>(c); z && z->getPictureName() == "Z.png") ++letters;
         mostLetters = std::max(mostLetters, letters);
     }
-    EXPECT_EQ(pairsAt, (std::vector<std::string>{"0.9", "1.9", "2.9", "3.9", "4.9", "5.9", "6.9", "7.9", "8.9",
-                                                 "9.9", "10.9", "11.9", "12.9", "31.6", "32.6", "33.6", "34.6",
-                                                 "35.6", "36.6"}));
+    EXPECT_EQ(pairsAt,
+              (std::vector<std::string>{"0.9", "1.9", "2.9", "3.9", "4.9", "5.9", "6.9", "7.9", "8.9", "9.9", "10.9",
+                                        "11.9", "12.9", "31.6", "32.6", "33.6", "34.6", "35.6", "36.6"}));
     EXPECT_EQ(mostLetters, 8) << "finished letters are taken away after their 4 s";
 }
 
@@ -164,10 +158,26 @@ void completeOnTime(LevelProbe* level) {
 }
 const RouteCase kRoutes[] = {
     {"BackKey", [](LevelProbe*) { back(); }},
-    {"PauseThenReplay", [](LevelProbe* l) { openPauseOnTime(l); tap({730, 350}); }},
-    {"PauseThenMenu", [](LevelProbe* l) { openPauseOnTime(l); tap({310, 350}); }},
-    {"CompletedThenReplay", [](LevelProbe* l) { completeOnTime(l); tap({313, 371}); }},
-    {"CompletedThenMenu", [](LevelProbe* l) { completeOnTime(l); tap({713, 371}); }},
+    {"PauseThenReplay",
+     [](LevelProbe* l) {
+         openPauseOnTime(l);
+         tap({730, 350});
+     }},
+    {"PauseThenMenu",
+     [](LevelProbe* l) {
+         openPauseOnTime(l);
+         tap({310, 350});
+     }},
+    {"CompletedThenReplay",
+     [](LevelProbe* l) {
+         completeOnTime(l);
+         tap({313, 371});
+     }},
+    {"CompletedThenMenu",
+     [](LevelProbe* l) {
+         completeOnTime(l);
+         tap({713, 371});
+     }},
 };
 
 class SnoreRoutes : public LevelTest, public ::testing::WithParamInterface<RouteCase> {};

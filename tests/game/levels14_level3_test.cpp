@@ -82,11 +82,8 @@ TEST_F(LevelTest, Level3ChainIsHappyForItsFirstPassAndSadFromThirtyFiveSeconds) 
     EXPECT_EQ(lastQueued(level->leftCharacter()), "front_look_idle_sad") << "the second pass begins, sad";
     runUntil(75.0);
     EXPECT_EQ(chainSounds(trace), (std::vector<std::string>{
-                                      "0.1 BOY HAPPY.mp3",
-                                      "4.1 BOY HAPPY.mp3",
-                                      "10.1 EYE DOWN.mp3",
-                                      "14.1 EYE ROTATION 1 side.mp3",
-                                      "18.1 EYE DOWN.mp3",
+                                      "0.1 BOY HAPPY.mp3", "4.1 BOY HAPPY.mp3", "10.1 EYE DOWN.mp3",
+                                      "14.1 EYE ROTATION 1 side.mp3", "18.1 EYE DOWN.mp3",
                                       "26.1 YE HEE.mp3",  // 22.1: the step with no sound
                                       "27.6 YE HEE.mp3",
                                       "31.6 BOY HAPPY.mp3",  // the second pass, 31.5 s after the first
@@ -117,9 +114,9 @@ TEST_F(LevelTest, Level3EveryTapPutsTheBoyBackToHisIdleAndEndsTheSadMood) {
     runUntil(75.0);
     std::vector<std::string> sounds = chainSounds(trace);
     std::vector<std::string> after(sounds.begin() + 8, sounds.end());
-    EXPECT_EQ(after, (std::vector<std::string>{"41.6 EYE DOWN.mp3", "45.6 EYE ROTATION 1 side.mp3",
-                                               "49.6 EYE DOWN.mp3", "57.6 YE HEE.mp3", "59.1 YE HEE.mp3",
-                                               "63.1 BOY HAPPY.mp3", "67.1 BOY HAPPY.mp3"}))
+    EXPECT_EQ(after, (std::vector<std::string>{"41.6 EYE DOWN.mp3", "45.6 EYE ROTATION 1 side.mp3", "49.6 EYE DOWN.mp3",
+                                               "57.6 YE HEE.mp3", "59.1 YE HEE.mp3", "63.1 BOY HAPPY.mp3",
+                                               "67.1 BOY HAPPY.mp3"}))
         << "the steps after the tap run happy until the sad timer at 70 s, through the time-over at 63 s";
 }
 

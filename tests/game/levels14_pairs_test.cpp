@@ -13,8 +13,9 @@ namespace levels14 {
 namespace {
 
 const std::array<const char*, 11> kPraise = {
-    "amazing.mp3", "awesome.mp3", "keep going.mp3", nullptr, "keep it up.mp3", "lovely.mp3",
-    "o great.mp3", "super fast.mp3", "thats awesome.mp3", "very inteligent.mp3", "you going great.mp3",
+    "amazing.mp3",       "awesome.mp3",         "keep going.mp3",      nullptr,
+    "keep it up.mp3",    "lovely.mp3",          "o great.mp3",         "super fast.mp3",
+    "thats awesome.mp3", "very inteligent.mp3", "you going great.mp3",
 };
 
 struct PairsCase {

@@ -31,9 +31,17 @@ struct WrongVoiceCase {
     const char* voice;  // null: none
 };
 const WrongVoiceCase kWrongVoices[] = {
-    {0, "a ahhh.mp3"}, {1, "aha.mp3"}, {2, nullptr}, {3, nullptr}, {4, "keep trying.mp3"},
-    {5, "not that.mp3"}, {6, "try again.mp3"}, {7, "ov its a wrong pick.mp3"},
-    {8, "thats not the correct one.mp3"}, {9 + 5, "not that.mp3"}, {9 * 1000 + 2, nullptr},
+    {0, "a ahhh.mp3"},
+    {1, "aha.mp3"},
+    {2, nullptr},
+    {3, nullptr},
+    {4, "keep trying.mp3"},
+    {5, "not that.mp3"},
+    {6, "try again.mp3"},
+    {7, "ov its a wrong pick.mp3"},
+    {8, "thats not the correct one.mp3"},
+    {9 + 5, "not that.mp3"},
+    {9 * 1000 + 2, nullptr},
 };
 
 TEST_F(LevelTest, AWrongTapPlaysItsSoundAndTheDrawnVoiceAndFlashesTheWrongMark) {

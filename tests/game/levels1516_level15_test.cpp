@@ -54,7 +54,8 @@ TEST(Level15, StackOfTheBedroom) {
         EXPECT_TRUE(drawsOver(level->leftDiffSprites[pair], level->leftScenery[14])) << pair;
         EXPECT_TRUE(drawsOver(level->rightDiffSprites[pair], level->rightScenery[14])) << pair;
     }
-    EXPECT_TRUE(drawsOver(level->leftScenery[14], level->leftDiffSprites[9])) << "the strawberry under the left blanket";
+    EXPECT_TRUE(drawsOver(level->leftScenery[14], level->leftDiffSprites[9]))
+        << "the strawberry under the left blanket";
     EXPECT_TRUE(drawsOver(level->rightDiffSprites[9], level->rightScenery[14])) << "and over the right one";
     EXPECT_EQ(level->leftScenery[13]->getPictureName(), level->leftDiffSprites[0]->getPictureName())
         << "two wall lamps on the left, one on the right until pair 0 is found";
@@ -103,22 +104,19 @@ std::vector<std::string> heardUntil(LevelRun& run, double seconds) {
 
 TEST(Level15, SnoresAndWakeUpsOverTheFirstFortySeconds) {
     LevelRun run(15);
-    EXPECT_EQ(heardUntil(run, 40.0), (std::vector<std::string>{
-                                         "0.7 effect hey lets find out differnces in both the pictures.mp3",
-                                         "5.0 effect SNORING.mp3",
-                                         "6.5 effect_stop SNORING.mp3",  // the 1.5 s sound action
-                                         "11.0 effect wake up.mp3",      // the first boy, 1.0 s after his step
-                                         "13.0 effect wake up.mp3",      // the second boy, after his at 12 s
-                                         "18.7 effect SNORING.mp3",      // the first boy asleep again
-                                         "20.3 effect SNORING.mp3",      // the second boy
-                                         "21.0 effect wake up.mp3",
-                                         "25.0 effect wake up.mp3",
-                                         "28.7 effect SNORING.mp3",
-                                         "31.0 effect wake up.mp3",
-                                         "32.3 effect SNORING.mp3",
-                                         "38.7 effect SNORING.mp3",  // sad since 35 s, the wake-up of 31 s still ends
-                                         "40.0 effect SNORING.mp3",  // the sad step only snores
-                                     }));
+    EXPECT_EQ(heardUntil(run, 40.0),
+              (std::vector<std::string>{
+                  "0.7 effect hey lets find out differnces in both the pictures.mp3", "5.0 effect SNORING.mp3",
+                  "6.5 effect_stop SNORING.mp3",  // the 1.5 s sound action
+                  "11.0 effect wake up.mp3",      // the first boy, 1.0 s after his step
+                  "13.0 effect wake up.mp3",      // the second boy, after his at 12 s
+                  "18.7 effect SNORING.mp3",      // the first boy asleep again
+                  "20.3 effect SNORING.mp3",      // the second boy
+                  "21.0 effect wake up.mp3", "25.0 effect wake up.mp3", "28.7 effect SNORING.mp3",
+                  "31.0 effect wake up.mp3", "32.3 effect SNORING.mp3",
+                  "38.7 effect SNORING.mp3",  // sad since 35 s, the wake-up of 31 s still ends
+                  "40.0 effect SNORING.mp3",  // the sad step only snores
+              }));
     EXPECT_EQ(run.level()->sadFlag, 1);
 }
 
@@ -136,9 +134,9 @@ TEST(Level15, NoOtherLevelSnoresOrShowsLetters) {
 }
 
 const std::vector<std::string> kBedSequence = {
-    "room_6_on_bed_iclose_idle",     "room_6_on_bed_iclose_end", "room_6_on_bed_idle",
-    "room_6_on_bed_idle_iblink",     "room_6_on_bed_sit_start",  "room_6_on_bed_sit_idle",
-    "room_6_on_bed_sit_idle_iblink", "room_6_on_bed_sit_end",    "room_6_on_bed_iclose_start",
+    "room_6_on_bed_iclose_idle",        "room_6_on_bed_iclose_end", "room_6_on_bed_idle",
+    "room_6_on_bed_idle_iblink",        "room_6_on_bed_sit_start",  "room_6_on_bed_sit_idle",
+    "room_6_on_bed_sit_idle_iblink",    "room_6_on_bed_sit_end",    "room_6_on_bed_iclose_start",
     "room_6_on_bed_iclose_idle (loop)",
 };
 
@@ -175,10 +173,10 @@ TEST(Level15, LettersRiseOverEachSleeperUntilHeWakes) {
     // Every 1.3 s from the build; the wake-ups at 11 s and 21 s (13 s) stop them, the snores at
     // 18.7 s (20.3 s) start them again. The second boy's burst due at 13.0 s, scheduled before
     // his wake-up of that moment, still comes.
-    EXPECT_EQ(first, (std::vector<std::string>{"0.0", "1.3", "2.6", "3.9", "5.2", "6.5", "7.8", "9.1", "10.4",
-                                               "18.7", "20.0"}));
-    EXPECT_EQ(second, (std::vector<std::string>{"0.0", "1.3", "2.6", "3.9", "5.2", "6.5", "7.8", "9.1", "10.4",
-                                                "11.7", "13.0", "20.3", "21.6"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"0.0", "1.3", "2.6", "3.9", "5.2", "6.5", "7.8", "9.1", "10.4", "18.7",
+                                               "20.0"}));
+    EXPECT_EQ(second, (std::vector<std::string>{"0.0", "1.3", "2.6", "3.9", "5.2", "6.5", "7.8", "9.1", "10.4", "11.7",
+                                                "13.0", "20.3", "21.6"}));
 }
 
 TEST(Level15, LetterPathsInBothPictures) {
@@ -187,8 +185,10 @@ TEST(Level15, LetterPathsInBothPictures) {
         Vec2 from, middle, to;
     };
     const Path kPaths[] = {
-        {{230, 375}, {215, 410}, {235, 435}}, {{742, 375}, {727, 410}, {747, 435}},  // the first boy
-        {{355, 375}, {340, 410}, {360, 435}}, {{867, 375}, {852, 410}, {872, 435}},  // the second
+        {{230, 375}, {215, 410}, {235, 435}},
+        {{742, 375}, {727, 410}, {747, 435}},  // the first boy
+        {{355, 375}, {340, 410}, {360, 435}},
+        {{867, 375}, {852, 410}, {872, 435}},  // the second
     };
     std::vector<Sprite*> letters;
     for (const Path& p : kPaths) {
@@ -257,12 +257,27 @@ struct RouteCase {
 };
 void tapAt(LevelRun& run, Vec2 p) { run.tap(p); }
 const RouteCase kRoutes[] = {
-    {"PauseThenReplayDuringTheFirstSnore", 4.1, openPause, [](LevelRun& r) { tapAt(r, {730, 350}); }},
+    {"PauseThenReplayDuringTheFirstSnore", 4.1, openPause,
+     [](LevelRun& r) {
+         tapAt(r, {730, 350});
+     }},
     {"BackKey", 18.8, [](LevelRun&) {}, [](LevelRun& r) { r.back(); }},
-    {"PauseThenReplay", 18.8, openPause, [](LevelRun& r) { tapAt(r, {730, 350}); }},
-    {"PauseThenMenu", 18.8, openPause, [](LevelRun& r) { tapAt(r, {310, 350}); }},
-    {"CompletedThenReplay", 18.8, completeLevel, [](LevelRun& r) { tapAt(r, {313, 371}); }},
-    {"CompletedThenMenu", 18.8, completeLevel, [](LevelRun& r) { tapAt(r, {713, 371}); }},
+    {"PauseThenReplay", 18.8, openPause,
+     [](LevelRun& r) {
+         tapAt(r, {730, 350});
+     }},
+    {"PauseThenMenu", 18.8, openPause,
+     [](LevelRun& r) {
+         tapAt(r, {310, 350});
+     }},
+    {"CompletedThenReplay", 18.8, completeLevel,
+     [](LevelRun& r) {
+         tapAt(r, {313, 371});
+     }},
+    {"CompletedThenMenu", 18.8, completeLevel,
+     [](LevelRun& r) {
+         tapAt(r, {713, 371});
+     }},
 };
 void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 

@@ -23,7 +23,8 @@ std::vector<std::string> queued(engine::SkeletonNode* node) {
 // The current entry and then the queued ones.
 std::vector<std::string> track(engine::SkeletonNode* node) {
     std::vector<std::string> names;
-    if (auto entry = node->getAnimationState().current(0)) names.push_back(entry->name + (entry->loop ? " (loop)" : ""));
+    if (auto entry = node->getAnimationState().current(0))
+        names.push_back(entry->name + (entry->loop ? " (loop)" : ""));
     for (const std::string& q : queued(node)) names.push_back(q);
     return names;
 }
@@ -131,7 +132,7 @@ TEST_P(Levels1720Expressions, IdleSetAtTheBuildSadSetAfterThirtyFiveSeconds) {
     run.until(39.9);
     run.trace().clear();
     engine::RandomSource::game().queue(c.level == 17 && c.slot == kSeatedBoy ? std::vector<uint32_t>{0, c.sadDraw}
-                                                                                : std::vector<uint32_t>{c.sadDraw, 0});
+                                                                             : std::vector<uint32_t>{c.sadDraw, 0});
     run.until(40.02);
     if (c.sadSound) {
         std::vector<std::string> files = run.effects();
@@ -156,7 +157,7 @@ struct ResetCase {
     Vec2 tap;
 };
 const ResetCase kResets[] = {
-    {"Level17Picture", 17, {300, 400}}, {"Level17Hint", 17, {511, 654}}, {"Level17Pause", 17, {511, 583}},
+    {"Level17Picture", 17, {300, 400}}, {"Level17Hint", 17, {511, 654}},  {"Level17Pause", 17, {511, 583}},
     {"Level20Picture", 20, {300, 400}}, {"Level20Timer", 20, {511, 725}},
 };
 
@@ -169,14 +170,13 @@ TEST_P(Levels1720MoodReset, ATapPutsTheSeatedBoyBackOnHisIdleLoop) {
     const char* idle = c.level == 17 ? "drawing-room-2_sit_idle" : "room-_5_sit_idle";
     run.until(36);
     ASSERT_EQ(run.level()->sadFlag, 1);
-    std::vector<std::string> doorBoy = c.level == 17 ? track(run.character(kDoorBoy, Side::Left)) : std::vector<std::string>{};
+    std::vector<std::string> doorBoy = c.level == 17 ? track(run.character(kDoorBoy, Side::Left))
+                                                     : std::vector<std::string>{};
     run.tap(c.tap);
     EXPECT_EQ(run.level()->sadFlag, 0);
     for (Side side : {Side::Left, Side::Right})
         EXPECT_EQ(track(run.character(slot, side)), std::vector<std::string>{std::string(idle) + " (loop)"});
-    if (c.level == 17) {
-        EXPECT_EQ(track(run.character(kDoorBoy, Side::Left)), doorBoy);
-    }
+    if (c.level == 17) { EXPECT_EQ(track(run.character(kDoorBoy, Side::Left)), doorBoy); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Levels1720MoodReset, ::testing::ValuesIn(kResets),
@@ -208,9 +208,9 @@ TEST(Levels1720Chain, FiveStepsEveryThreePointEightSecondsIdleThenSad) {
         const char* animation;
     };
     const Step steps[] = {
-        {0.1, "perfect_side_face_idle"},        {0.6, "perfect_side_face_idle_iblink"},
-        {1.1, "perfect_side_face_right_view"},  {1.7, "perfect_side_right_view_idle_iblink"},
-        {2.4, "perfect_side_face_ tuch"},       {3.9, "perfect_side_face_idle"},
+        {0.1, "perfect_side_face_idle"},       {0.6, "perfect_side_face_idle_iblink"},
+        {1.1, "perfect_side_face_right_view"}, {1.7, "perfect_side_right_view_idle_iblink"},
+        {2.4, "perfect_side_face_ tuch"},      {3.9, "perfect_side_face_idle"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.at);

@@ -40,6 +40,7 @@ using table_scene::Side;
 class LevelProbe : public Phase_17_18_19_20 {
 public:
     using Phase_17_18_19_20::block;
+    using Phase_17_18_19_20::characterSlot;
     using Phase_17_18_19_20::completeParticle;
     using Phase_17_18_19_20::countdown;
     using Phase_17_18_19_20::diffPositions;
@@ -59,7 +60,6 @@ public:
     using Phase_17_18_19_20::sparkleParticle;
     using Phase_17_18_19_20::touchProbe;
     using Phase_17_18_19_20::wrongMark;
-    using Phase_17_18_19_20::characterSlot;
 
     static engine::Scene* scene() {
         engine::Scene* scene = engine::Scene::create();
@@ -86,12 +86,20 @@ inline Vec2 pairAt(int level, int i, Side side) {
 
 // The praise voices by arc4random() % 11 and the wrong-tap voices by % 9; null: none.
 inline const std::vector<const char*> kPraise = {
-    "amazing.mp3", "awesome.mp3", "keep going.mp3", nullptr, "keep it up.mp3", "lovely.mp3",
-    "o great.mp3", "super fast.mp3", "thats awesome.mp3", "very inteligent.mp3", "you going great.mp3",
+    "amazing.mp3",       "awesome.mp3",         "keep going.mp3",      nullptr,
+    "keep it up.mp3",    "lovely.mp3",          "o great.mp3",         "super fast.mp3",
+    "thats awesome.mp3", "very inteligent.mp3", "you going great.mp3",
 };
 inline const std::vector<const char*> kWrong = {
-    "a ahhh.mp3", "aha.mp3", nullptr, nullptr, "keep trying.mp3", "not that.mp3", "try again.mp3",
-    "ov its a wrong pick.mp3", "thats not the correct one.mp3",
+    "a ahhh.mp3",
+    "aha.mp3",
+    nullptr,
+    nullptr,
+    "keep trying.mp3",
+    "not that.mp3",
+    "try again.mp3",
+    "ov its a wrong pick.mp3",
+    "thats not the correct one.mp3",
 };
 
 class LevelRun : public table_scene_test::LevelRun<LevelProbe, &blockOf> {

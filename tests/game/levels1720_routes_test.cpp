@@ -43,9 +43,7 @@ TEST_P(Levels1720BackKey, WithThePausePopupOpenItStopsEveryEffectAndTheLevelPlay
     EXPECT_TRUE(run.trace().ofKind("scene").empty()) << "the level stays";
     run.until(9.02);
     EXPECT_LT(run.level()->secondsLeft(), shown) << "the countdown steps on";
-    if (GetParam() == 20) {
-        EXPECT_FALSE(effectsOf(run.trace(), "train.mp3").empty()) << "the train loop plays on";
-    }
+    if (GetParam() == 20) { EXPECT_FALSE(effectsOf(run.trace(), "train.mp3").empty()) << "the train loop plays on"; }
     // The second back key leaves for the level selection.
     run.trace().clear();
     run.back();
@@ -201,9 +199,11 @@ TEST_P(Levels1720NoLevel, HudAndCountdownOnlyTapsMeetNothing) {
     ASSERT_NE(run.level()->hud.hintButton, nullptr);
     ASSERT_NE(run.level()->hud.pauseButton, nullptr);
     bool divider = false;
-    for (engine::Node* child : run.level()->getChildren()) divider = divider || std::string(child->typeName()) == "DrawNode";
+    for (engine::Node* child : run.level()->getChildren())
+        divider = divider || std::string(child->typeName()) == "DrawNode";
     EXPECT_TRUE(divider);
-    for (int slot = 0; slot <= Phase_17_18_19_20_data::kToyRoomBoy; ++slot) EXPECT_EQ(run.character(slot, Side::Left), nullptr);
+    for (int slot = 0; slot <= Phase_17_18_19_20_data::kToyRoomBoy; ++slot)
+        EXPECT_EQ(run.character(slot, Side::Left), nullptr);
 
     run.until(4.02);
     EXPECT_EQ(run.timeText(), "59");

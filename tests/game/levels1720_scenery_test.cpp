@@ -47,7 +47,8 @@ const SceneryCase kCases[] = {
               near(scenery(l, s, 9)->getPositionY(), 305, "y");
               near(scenery(l, s, 9)->getPositionX(), 330 + dx(s), "x");
           }},
-         {"ball between below and above", 10.0, [](LevelProbe& l, Side s) { near(scenery(l, s, 9)->getPositionY(), 285, "y"); }},
+         {"ball between below and above", 10.0,
+          [](LevelProbe& l, Side s) { near(scenery(l, s, 9)->getPositionY(), 285, "y"); }},
          {"star fish grown", 0.5, [](LevelProbe& l, Side s) { near(scenery(l, s, 10)->getScaleX(), 1.2f, "x"); }},
          {"star fish tall", 1.0,
           [](LevelProbe& l, Side s) {
@@ -69,7 +70,8 @@ const SceneryCase kCases[] = {
          {"bins down, waiting", 1.5, [](LevelProbe& l, Side s) { near(scenery(l, s, 0)->getPositionY(), 172, "y"); }},
          {"water squashed", 40.5, [](LevelProbe& l, Side s) { near(scenery(l, s, 2)->getScaleY(), 0.8f, "y"); }},
          {"floor water back", 40.0, [](LevelProbe& l, Side s) { near(scenery(l, s, 3)->getScaleX(), 1, "x"); }},
-         {"second bin above the children", 40.0, [](LevelProbe& l, Side s) { EXPECT_EQ(scenery(l, s, 6)->getZOrder(), 5); }},
+         {"second bin above the children", 40.0,
+          [](LevelProbe& l, Side s) { EXPECT_EQ(scenery(l, s, 6)->getZOrder(), 5); }},
      }},
     {20,
      {
@@ -83,25 +85,31 @@ const SceneryCase kCases[] = {
           }},
          {"trains back at the start", 20.02,
           [](LevelProbe& l, Side s) { EXPECT_NEAR(scenery(l, s, 15)->getParent()->getPositionX(), 50, 1.0f); }},
-         {"wheels half a turn back", 21.75, [](LevelProbe& l, Side s) {
-              for (int wheel = 17; wheel <= 22; ++wheel) near(std::fmod(scenery(l, s, wheel)->getRotation(), 360.0f), -180, "wheel");
+         {"wheels half a turn back", 21.75,
+          [](LevelProbe& l, Side s) {
+              for (int wheel = 17; wheel <= 22; ++wheel)
+                  near(std::fmod(scenery(l, s, wheel)->getRotation(), 360.0f), -180, "wheel");
           }},
-         {"train parts ride the train layer", 0.0, [](LevelProbe& l, Side s) {
+         {"train parts ride the train layer", 0.0,
+          [](LevelProbe& l, Side s) {
               engine::Node* train = scenery(l, s, 15)->getParent();
               for (int row = 15; row <= 24; ++row) EXPECT_EQ(scenery(l, s, row)->getParent(), train);
               EXPECT_EQ(train->getChildren().size(), 10u);
               EXPECT_EQ(scenery(l, s, 14)->getParent(), &l);
               near(scenery(l, s, 24)->getScaleX(), 0.8f, "squeezed part");
           }},
-         {"hour hand half round", 25.0, [](LevelProbe& l, Side s) {
+         {"hour hand half round", 25.0,
+          [](LevelProbe& l, Side s) {
               EXPECT_EQ(scenery(l, s, 25)->getAnchorPoint(), Vec2(1, 1));
               near(scenery(l, s, 25)->getRotation(), 180, "hour");
           }},
-         {"minute hand half round", 35.0, [](LevelProbe& l, Side s) {
+         {"minute hand half round", 35.0,
+          [](LevelProbe& l, Side s) {
               EXPECT_EQ(scenery(l, s, 26)->getAnchorPoint(), Vec2(0.5f, 0));
               near(std::fmod(scenery(l, s, 26)->getRotation(), 360.0f), 180, "minute");
           }},
-         {"clock above the right train", 40.0, [](LevelProbe& l, Side s) {
+         {"clock above the right train", 40.0,
+          [](LevelProbe& l, Side s) {
               for (int row : {25, 26, 27}) EXPECT_EQ(scenery(l, s, row)->getZOrder(), 2);
               EXPECT_EQ(scenery(l, s, 9)->getOpacity(), 0) << "the train picture is never seen";
           }},

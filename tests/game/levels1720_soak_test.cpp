@@ -22,7 +22,9 @@ TEST_P(Levels1720Soak, TenThousandRandomTapsDragsAndBackKeys) {
     auto owned = std::make_unique<LevelRun>(n);
     LevelRun& run = *owned;
     engine::RandomSource::game().seed(99u + static_cast<uint64_t>(n));
-    const SoakLevel level{n, 1720u + static_cast<unsigned>(n), kNodeBound,
+    const SoakLevel level{n,
+                          1720u + static_cast<unsigned>(n),
+                          kNodeBound,
                           [n](int pair, bool right) { return pairAt(n, pair, right ? Side::Right : Side::Left); },
                           [&run] { return run.game().screen<Phase_17_18_19_20>() != nullptr; },
                           [] { return Phase_17_18_19_20::scene(); }};

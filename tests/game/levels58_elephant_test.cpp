@@ -24,13 +24,15 @@ struct Step {
 
 // Two cycles' worth: the step after "normal" comes one frame later.
 const Step kCycle[] = {
-    {0, "left", kEye},         {1.5, "right", kEye},  {3.0, "dance_1", kEye},           {4.5, "dance_2", kDance},
-    {6.0, "dance_3", kDance},  {7.5, "normal", nullptr}, {7.5 + kFrame, "left", kEye}, {9.0 + kFrame, "right", kEye},
+    {0, "left", kEye},        {1.5, "right", kEye},     {3.0, "dance_1", kEye},       {4.5, "dance_2", kDance},
+    {6.0, "dance_3", kDance}, {7.5, "normal", nullptr}, {7.5 + kFrame, "left", kEye}, {9.0 + kFrame, "right", kEye},
 };
 
 const LevelCase& level8() { return levelCases()[3]; }
 
-bool contains(const std::vector<unsigned>& ids, unsigned id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool contains(const std::vector<unsigned>& ids, unsigned id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 
@@ -58,9 +60,7 @@ TEST(ElephantTest, TheCycleStepsWithItsSoundsFromTheFirstFrame) {
         EXPECT_EQ(eyes.size(), step.sound == kEye ? 1u : 0u);
         EXPECT_EQ(dances.size(), step.sound == kDance ? 1u : 0u);
         // A dance sound is cut by the step after it.
-        if (lastDance) {
-            EXPECT_TRUE(contains(s.stopped(), lastDance));
-        }
+        if (lastDance) { EXPECT_TRUE(contains(s.stopped(), lastDance)); }
         lastDance = dances.empty() ? 0 : dances[0];
         if (!eyes.empty()) lastEye = eyes[0];
 

@@ -61,7 +61,8 @@ std::vector<Character> charactersOf(const std::string& level) {
     if (level == "phase5") return {{"front_main_character.json", {305, 65}}};
     if (level == "Phase6") return {{"other_boy_1.json", {41, 502}}, {"side_main_character.json", {290, 232}}};
     if (level == "phase7")
-        return {{"other_boy_1.json", {144, 413}}, {"front_main_character.json", {31, -28}, true}, {"Sun.json", {166, 659}}};
+        return {
+            {"other_boy_1.json", {144, 413}}, {"front_main_character.json", {31, -28}, true}, {"Sun.json", {166, 659}}};
     return {{"other_boy_1.json", {192, 531}}, {"front_main_character.json", {310, 464}}};
 }
 
@@ -74,8 +75,8 @@ std::vector<EntryCase> entries() {
     std::vector<EntryCase> out;
     auto add = [&](const std::string& level, bool sad, std::vector<std::pair<std::vector<Expect>, std::string>> set) {
         for (uint32_t r = 0; r < set.size(); ++r)
-            out.push_back({level + (sad ? "_sad_" : "_idle_") + std::to_string(r), level, sad, r, set[r].first,
-                           set[r].second});
+            out.push_back(
+                {level + (sad ? "_sad_" : "_idle_") + std::to_string(r), level, sad, r, set[r].first, set[r].second});
     };
     const std::string blink5 = "drawing-room_sit_idle_iblink", blink5s = "drawing-room_sit_idle_iblink_sad";
     add("phase5", false,
@@ -144,7 +145,8 @@ std::vector<EntryCase> entries() {
            {"jula_sit_idle_looking_around_sad", false, {girlSad}},
            {"Round", false, {sun}}},
           kEyeSide},
-         {{{"garden_1_looking_left_side_sad", false, {boySad}}, {"jula_sit_idle_sad", false, {girlSad}},
+         {{{"garden_1_looking_left_side_sad", false, {boySad}},
+           {"jula_sit_idle_sad", false, {girlSad}},
            {"Ideal", false, {sun}}},
           kEyeSide},
          {{{"garden_1_looking_down_sad", false, {boySad}},
@@ -296,9 +298,9 @@ struct SoundCase {
     bool sad;
     uint32_t r;
     std::string sound;
-    double echoAfter;       // the same sound once more after this long (0: never)
+    double echoAfter;  // the same sound once more after this long (0: never)
     double nextStep;
-    bool stoppedByNextStep; // the next step stops the last of these sounds
+    bool stoppedByNextStep;  // the next step stops the last of these sounds
 };
 
 void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }

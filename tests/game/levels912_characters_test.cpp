@@ -21,8 +21,8 @@ constexpr double kFrame = 1.0 / 60;
 // The entries a character's copies end with on track 0 (the current one, then the queue): those
 // the beat's calls added (they last a second at least, so they are all still there).
 struct Calls {
-    std::string skeleton;        // the ".json" file
-    std::vector<int> copies;     // which of the skeletons made from it, in creation order
+    std::string skeleton;     // the ".json" file
+    std::vector<int> copies;  // which of the skeletons made from it, in creation order
     std::vector<std::string> tail;
     bool lastLoops;
 };
@@ -65,22 +65,29 @@ const std::vector<CycleCase>& cycleCases() {
     static const std::vector<CycleCase> cases = {
         // The boy: a step every 4 s from 3 s, back to his loop 1 s later; sad at 35 s with the
         // looking-around choice (5), whose sound comes again at 37 s; his 39 s tick plays nothing.
-        {"Phase10", classCase("Phase10"), {5},
+        {"Phase10",
+         classCase("Phase10"),
+         {5},
          {
              {3, {}, {{"front_main_character.json", {0, 1}, {"jula_sit_idle_iblink"}, false}}},
              {4, {}, {{"front_main_character.json", {0, 1}, {"jula_sit_idle"}, true}}},
              {7, {kEyeSide}, {{"front_main_character.json", {0, 1}, {"jula_see_to_left_side_girl_when_sit"}, false}}},
              {11, {kEyeSide}, {{"front_main_character.json", {0, 1}, {"jula_see_to_right_side_girl_when_sit"}, false}}},
              {15, {kEyeUpDown}, {{"front_main_character.json", {0, 1}, {"jula_see_to_up_when_sit"}, false}}},
-             {19, {"BOY HAPPY.mp3"}, {{"front_main_character.json", {0, 1}, {"jula_sit_idle_looking_around_happy"}, false}}},
+             {19,
+              {"BOY HAPPY.mp3"},
+              {{"front_main_character.json", {0, 1}, {"jula_sit_idle_looking_around_happy"}, false}}},
              {20, {}, {{"front_main_character.json", {0, 1}, {"jula_sit_idle"}, true}}},
              {21, {"BOY HAPPY.mp3"}, {}},
              {23, {}, {{"front_main_character.json", {0, 1}, {"jula_sit_idle_iblink"}, false}}},
              {27, {kEyeSide}, {}},
              {31, {kEyeSide}, {}},
-             {35, {kEyeUpDown, kEyeSide},
-              {{"front_main_character.json", {0, 1},
-                {"jula_see_to_up_when_sit", "jula_sit_idle_looking_around_sad", "jula_sit_idle_iblink_sad"}, true}}},
+             {35,
+              {kEyeUpDown, kEyeSide},
+              {{"front_main_character.json",
+                {0, 1},
+                {"jula_see_to_up_when_sit", "jula_sit_idle_looking_around_sad", "jula_sit_idle_iblink_sad"},
+                true}}},
              {36, {}, {{"front_main_character.json", {0, 1}, {"jula_sit_idle"}, true}}},
              {37, {kEyeSide}, {}},
              {39, {}, {{"front_main_character.json", {0, 1}, {"jula_sit_idle"}, true}}},
@@ -89,14 +96,18 @@ const std::vector<CycleCase>& cycleCases() {
         // The sun draws at 3, 9, 15, 21, 27, 33 and 39 s (1, 0, 2, 1, 0, 2, 1); at 35 s the granny's
         // sad timer (2) and then the boy's (0). The granny steps every 4 s from 3 s, the boy glances
         // every 5 s from 4 s, the dog blinks every 3 s from 3 s (its copies differently).
-        {"Phase9", classCase("Phase9"), {1, 0, 2, 1, 0, 2, 2, 0, 1},
+        {"Phase9",
+         classCase("Phase9"),
+         {1, 0, 2, 1, 0, 2, 2, 0, 1},
          {
-             {3, {kSunEyes},
+             {3,
+              {kSunEyes},
               {{"Granny.json", {0, 1}, {"garden_granny_Idle_iblink_stop"}, false},
                {"dogy.json", {0}, {"idle_iblink"}, false},
                {"dogy.json", {1}, {"idle_iblink"}, true},
                {"Sun.json", {0, 1}, {"Lookaround", "Ideal_iblink"}, true}}},
-             {4, {kEyeSide},
+             {4,
+              {kEyeSide},
               {{"Granny.json", {0, 1}, {"garden_granny_Idle_iblink_stop"}, false},
                {"dogy.json", {0, 1}, {"idle"}, true},
                {"side_main_character.json", {0, 1}, {"garden_2_right_view_idle_iblink"}, true}}},
@@ -105,8 +116,10 @@ const std::vector<CycleCase>& cycleCases() {
              {9, {kEyeSide}, {{"Sun.json", {0, 1}, {"Ideal", "Ideal_iblink"}, true}}},
              {11, {kGrannyEye2}, {{"Granny.json", {0, 1}, {"garden_granny_looking_left"}, false}}},
              {14, {kEyeSide}, {}},
-             {15, {kGrannyEye}, {{"Granny.json", {0, 1}, {"garden_granny_looking_right"}, false},
-                                 {"Sun.json", {0, 1}, {"Round", "Ideal_iblink"}, true}}},
+             {15,
+              {kGrannyEye},
+              {{"Granny.json", {0, 1}, {"garden_granny_looking_right"}, false},
+               {"Sun.json", {0, 1}, {"Round", "Ideal_iblink"}, true}}},
              {19, {kGrannyEye2, kEyeSide}, {{"Granny.json", {0, 1}, {"garden_granny_looking_up"}, false}}},
              {21, {kSunEyes}, {}},
              {23, {}, {{"Granny.json", {0, 1}, {"garden_granny_Idle_iblink_stop"}, false}}},
@@ -115,11 +128,21 @@ const std::vector<CycleCase>& cycleCases() {
              {29, {kEyeSide}, {}},
              {31, {kGrannyEye2}, {}},
              {34, {kEyeSide}, {}},
-             {35, {kGrannyEye, kGrannyEye2},
-              {{"Granny.json", {0, 1}, {"garden_granny_looking_right", "garden_granny_looking_down_sad", "granny_Idle_sad"}, true},
+             {35,
+              {kGrannyEye, kGrannyEye2},
+              {{"Granny.json",
+                {0, 1},
+                {"garden_granny_looking_right", "garden_granny_looking_down_sad", "granny_Idle_sad"},
+                true},
                // The boy's return to idle from his 34 s glance comes in the same frame, after his sad timer.
-               {"side_main_character.json", {0}, {"garden_2_idle_iblink_sad", "garden_2_idle_sad", "garden_2_idle_iblink"}, true},
-               {"side_main_character.json", {1}, {"garden_2_idle_sad", "garden_2_idle_sad", "garden_2_idle_iblink"}, true}}},
+               {"side_main_character.json",
+                {0},
+                {"garden_2_idle_iblink_sad", "garden_2_idle_sad", "garden_2_idle_iblink"},
+                true},
+               {"side_main_character.json",
+                {1},
+                {"garden_2_idle_sad", "garden_2_idle_sad", "garden_2_idle_iblink"},
+                true}}},
              {39, {kSunEyes}, {{"Sun.json", {0, 1}, {"Lookaround", "Ideal_iblink"}, true}}},
              {40, {}, {}},
          }},
@@ -127,52 +150,63 @@ const std::vector<CycleCase>& cycleCases() {
         // timer (2) and then the baby's (1). The granny steps every 6 s from 3 s, the baby every 4 s
         // from 3 s (its clapping step at 23 s: the loop, stopped at 24 s, and a clap at 25 s), the dog
         // blinks every 3 s; the clap of the build comes again at 2 s.
-        {"Phase11", classCase("Phase11"), {0, 1, 2, 0, 1, 2, 2, 1, 1},
+        {"Phase11",
+         classCase("Phase11"),
+         {0, 1, 2, 0, 1, 2, 2, 1, 1},
          {
              {2, {kClap}, {}},
-             {3, {kHappy},
+             {3,
+              {kHappy},
               {{"Granny.json", {0, 1}, {"granny_Idle_iblink_stop"}, false},
                {"dogy.json", {0}, {"idle_iblink"}, false},
                {"dogy.json", {1}, {"idle_iblink"}, true},
                {"Baby.json", {0, 1}, {"final_extra_smile"}, false},
                {"Sun.json", {0, 1}, {"Ideal", "Ideal_iblink"}, true}}},
-             {4, {},
+             {4,
+              {},
               {{"Granny.json", {0, 1}, {"granny_Idle_iblink"}, true},
                {"dogy.json", {0, 1}, {"idle"}, true},
                {"Baby.json", {0, 1}, {"happy_idle_iblink"}, true}}},
              {7, {kTeasing}, {{"Baby.json", {0, 1}, {"happy"}, false}}},
-             {9, {kGrannyEye},
+             {9,
+              {kGrannyEye},
               {{"Granny.json", {0, 1}, {"granny_looking_up"}, false},
                {"Sun.json", {0, 1}, {"Lookaround", "Ideal_iblink"}, true}}},
              {11, {}, {{"Baby.json", {0, 1}, {"final_happy_iblink"}, false}}},
-             {15, {kGrannyEye2, kEye1},
+             {15,
+              {kGrannyEye2, kEye1},
               {{"Granny.json", {0, 1}, {"granny_looking_right"}, false},
                {"Baby.json", {0, 1}, {"looking_arround_happy"}, false},
                {"Sun.json", {0, 1}, {"Round", "Ideal_iblink"}, true}}},
              {17, {kEye2}, {}},
              {19, {kHappy}, {{"Baby.json", {0, 1}, {"happy_idle"}, false}}},
-             {21, {kGrannyEye},
+             {21,
+              {kGrannyEye},
               {{"Granny.json", {0, 1}, {"granny_looking_left"}, false},
                {"Sun.json", {0, 1}, {"Ideal", "Ideal_iblink"}, true}}},
              {23, {kClap}, {{"Baby.json", {0, 1}, {"clapping_ani"}, false}}},
              {24, {}, {{"Baby.json", {0, 1}, {"happy_idle_iblink"}, true}}},
              {25, {kClap}, {}},
-             {27, {kGrannyEye2, kHappy},
+             {27,
+              {kGrannyEye2, kHappy},
               {{"Granny.json", {0, 1}, {"granny_looking_down"}, false},
                {"Baby.json", {0, 1}, {"final_extra_smile"}, false},
                {"Sun.json", {0, 1}, {"Lookaround", "Ideal_iblink"}, true}}},
              {31, {kTeasing}, {{"Baby.json", {0, 1}, {"happy"}, false}}},
-             {33, {},
+             {33,
+              {},
               {{"Granny.json", {0, 1}, {"granny_Idle_iblink_stop"}, false},
                {"Sun.json", {0, 1}, {"Round", "Ideal_iblink"}, true}}},
              // The baby's 35 s step comes before its sad timer in the same frame.
-             {35, {kGrannyEye2, kEye1},
+             {35,
+              {kGrannyEye2, kEye1},
               {{"Granny.json", {0, 1}, {"granny_looking_down_sad", "granny_Idle_sad"}, true},
                {"Baby.json", {0, 1}, {"final_happy_iblink", "looking_arround_sad", "sad"}, true}}},
              {36, {}, {{"Baby.json", {0, 1}, {"sad", "happy_idle_iblink"}, true}}},
              {37, {kEye2}, {}},
              // The granny's steps go on under her sad mood, from step 1; the sad baby's tick plays nothing.
-             {39, {},
+             {39,
+              {},
               {{"Granny.json", {0, 1}, {"granny_Idle_iblink_stop"}, false},
                {"Baby.json", {0, 1}, {"happy_idle_iblink"}, true},
                {"Sun.json", {0, 1}, {"Lookaround", "Ideal_iblink"}, true}}},
@@ -181,12 +215,16 @@ const std::vector<CycleCase>& cycleCases() {
         // At 35 s boy3's sad timer (0), boy1's (1) and boy2's (2). boy3 blinks every 6 s from 3 s,
         // boy1 steps every 4 s from 3 s, boy2 glances every 5 s from 4 s. The right boy3 and boy1
         // are made first (copies 0), the seated boy is front_main_character's copies 2 and 3.
-        {"Phase12", classCase("Phase12"), {0, 1, 2},
+        {"Phase12",
+         classCase("Phase12"),
+         {0, 1, 2},
          {
-             {3, {},
+             {3,
+              {},
               {{"front_main_character.json", {0, 1}, {"front_look_idle_iblink"}, true},
                {"other_boy_1.json", {0, 1}, {"behind_the_door_idle_iblink"}, true}}},
-             {4, {},
+             {4,
+              {},
               {{"front_main_character.json", {0, 1}, {"front_look_idle"}, true},
                {"other_boy_1.json", {0, 1}, {"behind_the_door_idle"}, true},
                {"side_main_character.json", {0, 1}, {"room_3_perfect_side_face_right_vie"}, false}}},
@@ -200,18 +238,22 @@ const std::vector<CycleCase>& cycleCases() {
              {31, {kEyeUpDown}, {}},
              // boy1's blink step comes before his sad timer; boy2's return to his blink from his 34 s
              // glance comes after his.
-             {35, {kEyeSide, kEyeSide},
+             {35,
+              {kEyeSide, kEyeSide},
               {{"front_main_character.json", {0, 1}, {"front_look_idle_iblink_sad", "front_look_idle_sad"}, true},
-               {"other_boy_1.json", {0, 1},
+               {"other_boy_1.json",
+                {0, 1},
                 {"behind_the_door_idle_iblink", "behind_the_door_idle_looking_left_sad", "behind_the_door_idle_sad"},
                 true},
-               {"side_main_character.json", {0, 1},
+               {"side_main_character.json",
+                {0, 1},
                 {"room_3_perfect_side_right_view_idle_iblink_sad", "room_3_perfect_side_face_idle_sad",
                  "room_3_perfect_side_face_idle_iblink"},
                 true}}},
              {36, {}, {{"other_boy_1.json", {0, 1}, {"behind_the_door_idle_sad", "behind_the_door_idle"}, true}}},
              // Sad, their ticks play nothing; the seated boy and the fan loop on.
-             {39, {},
+             {39,
+              {},
               {{"front_main_character.json", {0, 1}, {"front_look_idle_sad"}, true},
                {"front_main_character.json", {2, 3}, {"Back_Sit"}, true},
                {"fan.json", {0, 1}, {"animation"}, true}}},
@@ -228,7 +270,8 @@ std::vector<std::string> tailOf(SkeletonNode* copy, size_t n, bool& lastLoops) {
     for (const TrackEntryInfo& e : copy->getAnimationState().queued(0)) entries.push_back(e);
     lastLoops = !entries.empty() && entries.back().loop;
     std::vector<std::string> names;
-    for (size_t i = entries.size() > n ? entries.size() - n : 0; i < entries.size(); ++i) names.push_back(entries[i].name);
+    for (size_t i = entries.size() > n ? entries.size() - n : 0; i < entries.size(); ++i)
+        names.push_back(entries[i].name);
     return names;
 }
 
@@ -261,7 +304,8 @@ TEST_P(Levels912Cycles, EverySoundAndAnimationOfTheFirstFortySeconds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Cycles, ::testing::ValuesIn(cycleCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Cycles, ::testing::ValuesIn(cycleCases()),
+                         ::testing::PrintToStringParamName());
 
 // What moves in the pictures besides the characters: a seesaw plank that bobs, a horse that rocks.
 struct MotionCase {
@@ -281,9 +325,15 @@ void PrintTo(const MotionCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<MotionCase>& motionCases() {
     static const std::vector<MotionCase> cases = {
-        {"Phase10", classCase("Phase10"), "Phase10_Moving_Seaso.png", {{414, 335}, {926, 335}},
+        {"Phase10",
+         classCase("Phase10"),
+         "Phase10_Moving_Seaso.png",
+         {{414, 335}, {926, 335}},
          {{0.35, {2.5f, 2.5f}, 0}, {0.7, {5, 5}, 0}, {1.4, {0, 0}, 0}, {2.1, {5, 5}, 0}}},
-        {"Phase9", classCase("Phase9"), "Phase9_Horse.png", {{291, 510}, {803, 510}},
+        {"Phase9",
+         classCase("Phase9"),
+         "Phase9_Horse.png",
+         {{291, 510}, {803, 510}},
          {{1.5, {0, 0}, -3}, {3, {0, 0}, -6}, {4.5, {0, 0}, 0}, {6, {0, 0}, 6}, {9, {0, 0}, -6}}},
     };
     return cases;
@@ -325,12 +375,14 @@ void PrintTo(const MoodCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<MoodCase>& moodCases() {
     static const std::vector<MoodCase> cases = {
-        {"Phase10", classCase("Phase10"),
+        {"Phase10",
+         classCase("Phase10"),
          [](engine::Layer* l) { return std::vector<int>{static_cast<Phase10*>(l)->boy().sadFlag}; },
          {35},
          {{"front_main_character.json", {0, 1}, {"jula_sit_idle"}, true}}},
         // The granny's timer starts afresh at every touch end, the boy's keeps its time.
-        {"Phase9", classCase("Phase9"),
+        {"Phase9",
+         classCase("Phase9"),
          [](engine::Layer* l) {
              auto* level = static_cast<Phase9*>(l);
              return std::vector<int>{level->granny().sadFlag, level->boy().sadFlag};
@@ -338,14 +390,16 @@ const std::vector<MoodCase>& moodCases() {
          {45, 35},
          {{"Granny.json", {0, 1}, {"garden_granny_Idle_stop"}, true},
           {"side_main_character.json", {0, 1}, {"garden_2_idle_iblink"}, true}}},
-        {"Phase11", classCase("Phase11"),
+        {"Phase11",
+         classCase("Phase11"),
          [](engine::Layer* l) {
              auto* level = static_cast<Phase11*>(l);
              return std::vector<int>{level->granny.sadFlag, level->baby.sadFlag};
          },
          {35, 35},
          {{"Granny.json", {0, 1}, {"granny_Idle_iblink"}, true}, {"Baby.json", {0, 1}, {"clapping_ani"}, true}}},
-        {"Phase12", classCase("Phase12"),
+        {"Phase12",
+         classCase("Phase12"),
          [](engine::Layer* l) {
              auto* level = static_cast<Phase12*>(l);
              return std::vector<int>{level->boy1.sadFlag, level->boy2.sadFlag, level->boy3.sadFlag};
@@ -400,6 +454,7 @@ TEST_P(Levels912Moods, SadTimersKeepTheirRhythmAndATapEndsTheSadMoods) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Moods, ::testing::ValuesIn(moodCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Moods, ::testing::ValuesIn(moodCases()),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

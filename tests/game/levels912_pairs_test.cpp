@@ -107,7 +107,8 @@ TEST_P(Levels912PairBoxes, NoPairBoxMeetsAHudButton) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairBoxes, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912PairBoxes, ::testing::ValuesIn(formLevelCases()),
+                         ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Pairs, ::testing::ValuesIn(bothSides()),
                          [](const ::testing::TestParamInfo<SideCase>& p) {

@@ -103,8 +103,10 @@ TEST_P(Levels912Popup, TheLevelHandsThePopupItsFourHudSprites) {
     s.frames(1);  // the score label's first rewrite
     LevelHudSprites hud = s.level()->hudSprites();
     const std::pair<Sprite*, const char*> rows[] = {
-        {hud.hintButton, "work_hint.png"}, {hud.timerPlate, "timer_blank.png"},
-        {hud.pauseButton, "pause.png"},    {hud.scorePlate, "timer_blank.png"},
+        {hud.hintButton, "work_hint.png"},
+        {hud.timerPlate, "timer_blank.png"},
+        {hud.pauseButton, "pause.png"},
+        {hud.scorePlate, "timer_blank.png"},
     };
     const Vec2 places[] = {{511, 660}, {511, 734}, {511, 585}, {511, 512}};
     const int zs[] = {15, 15, 15, 25};
@@ -150,8 +152,20 @@ public:
 
 // A level's long-running sounds stop when its scene ends, whichever way it is left.
 TEST(Levels912Form, StopLevelSoundsRunsWhenTheSceneEndsByAnyRoute) {
-    const LevelCase counting = formLevel({"CountingLevel", 9, &CountingLevel::scene, "", 2.2, 20, {510, 734},
-                                          0.5, 0.5, 400, formLevelCases()[0].pairs, {}, 0, 0});
+    const LevelCase counting = formLevel({"CountingLevel",
+                                          9,
+                                          &CountingLevel::scene,
+                                          "",
+                                          2.2,
+                                          20,
+                                          {510, 734},
+                                          0.5,
+                                          0.5,
+                                          400,
+                                          formLevelCases()[0].pairs,
+                                          {},
+                                          0,
+                                          0});
     struct Route {
         const char* name;
         Vec2 button;  // on the level-failed panel; none: the back key
@@ -171,6 +185,7 @@ TEST(Levels912Form, StopLevelSoundsRunsWhenTheSceneEndsByAnyRoute) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Popup, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Popup, ::testing::ValuesIn(formLevelCases()),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

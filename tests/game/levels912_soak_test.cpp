@@ -124,17 +124,19 @@ TEST_P(Levels912Soak, TenThousandRandomEvents) {
         Director::shared().reset();
         EXPECT_EQ(Node::liveCount(), 0) << "nodes left over once the level is gone";
     }
-    std::printf("%s: %d taps, %d drags (%d with a second finger), %d back keys, %d restarts, %d completions, "
-                "at most %lld nodes\n",
-                c.name.c_str(), taps, drags, seconds, backs, restarts, completions, static_cast<long long>(most));
+    std::printf(
+        "%s: %d taps, %d drags (%d with a second finger), %d back keys, %d restarts, %d completions, "
+        "at most %lld nodes\n",
+        c.name.c_str(), taps, drags, seconds, backs, restarts, completions, static_cast<long long>(most));
     // The stream reached every part of the level often enough to mean something.
     const std::pair<const char*, std::pair<int, int>> reached[] = {
-        {"taps", {taps, 6000}},       {"drags", {drags, 2000}},     {"back keys", {backs, 200}},
+        {"taps", {taps, 6000}},       {"drags", {drags, 2000}},          {"back keys", {backs, 200}},
         {"restarts", {restarts, 10}}, {"completions", {completions, 0}},
     };
     for (const auto& [what, counts] : reached) EXPECT_GT(counts.first, counts.second) << what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Soak, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Soak, ::testing::ValuesIn(formLevelCases()),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

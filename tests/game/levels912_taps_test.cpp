@@ -31,7 +31,8 @@ TEST_P(Levels912Taps, TheWideTapRectangleReachesFiftyUnitsLeftAndBelowWherePairs
     for (int k = 1; k <= 10; ++k) {
         for (bool left : {true, false}) {
             SCOPED_TRACE(testing::Message() << "pair " << k << (left ? " left" : " right"));
-            bool wide = left ? c.pairs[static_cast<size_t>(k - 1)].wideLeft : c.pairs[static_cast<size_t>(k - 1)].wideRight;
+            bool wide = left ? c.pairs[static_cast<size_t>(k - 1)].wideLeft
+                             : c.pairs[static_cast<size_t>(k - 1)].wideRight;
             LevelScenario s(c);
             s.until(3.7);
             for (int earlier = 1; earlier < k; ++earlier) s.tapPair(earlier, true);
@@ -197,6 +198,7 @@ TEST_P(Levels912Taps, ACountdownRunningOutUnderTheTenthFindsFingerLeavesTheLevel
     EXPECT_EQ(panelTitle(s.popups()[0]), "Level Completed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Taps, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Taps, ::testing::ValuesIn(formLevelCases()),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -61,6 +61,7 @@ TEST_P(Levels912Timeline, TheLevelFailsAtZeroAndTheCountdownStopsThere) {
     EXPECT_EQ(s.popups().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Timeline, ::testing::ValuesIn(formLevelCases()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels912, Levels912Timeline, ::testing::ValuesIn(formLevelCases()),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -16,12 +16,20 @@ using namespace level_test;
 namespace {
 
 const std::array<const char*, 11> kPraise = {
-    "amazing.mp3", "awesome.mp3", "keep going.mp3", nullptr, "keep it up.mp3", "lovely.mp3",
-    "o great.mp3", "super fast.mp3", "thats awesome.mp3", "very inteligent.mp3", "you going great.mp3",
+    "amazing.mp3",       "awesome.mp3",         "keep going.mp3",      nullptr,
+    "keep it up.mp3",    "lovely.mp3",          "o great.mp3",         "super fast.mp3",
+    "thats awesome.mp3", "very inteligent.mp3", "you going great.mp3",
 };
 const std::array<const char*, 9> kWrongTap = {
-    "a ahhh.mp3", "aha.mp3", nullptr, nullptr, "keep trying.mp3", "not that.mp3", "try again.mp3",
-    "ov its a wrong pick.mp3", "thats not the correct one.mp3",
+    "a ahhh.mp3",
+    "aha.mp3",
+    nullptr,
+    nullptr,
+    "keep trying.mp3",
+    "not that.mp3",
+    "try again.mp3",
+    "ov its a wrong pick.mp3",
+    "thats not the correct one.mp3",
 };
 
 // The voices among the effects started since the trace was last cleared.
@@ -37,7 +45,9 @@ std::vector<std::string> voicesPlayed(const LevelScenario& s) {
     return out;
 }
 
-std::vector<std::string> voiceOf(const char* entry) { return entry ? std::vector<std::string>{entry} : std::vector<std::string>{}; }
+std::vector<std::string> voiceOf(const char* entry) {
+    return entry ? std::vector<std::string>{entry} : std::vector<std::string>{};
+}
 
 class VoicesTest : public ::testing::TestWithParam<LevelCase> {};
 

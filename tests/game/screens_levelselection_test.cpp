@@ -10,9 +10,9 @@
 
 #include "screens/LevelSceneTable.h"
 #include "screens/Level_Selection.h"
-#include "ui/PageScrollLayer.h"
 #include "screens_nodes.h"
 #include "screens_scenario.h"
+#include "ui/PageScrollLayer.h"
 
 using namespace engine;
 using screens_test::Scenario;
@@ -90,10 +90,18 @@ TEST_F(LevelSelectionTest, TheFirstVisitSweepsFromPageTenBackToPageOne) {
         int sweepDue;
     };
     const Row rows[] = {
-        {0.25, restX(1), 1, 1},         {0.5, restX(1), 1, 1},   {0.75, restX(1) + 0.5f * restX(10), 0, 1},
-        {1.0, restX(10), 10, 1},        {1.25, restX(10) + 512, 0, 1}, {1.5, restX(9), 9, 1},
-        {3.0, restX(6), 6, 1},          {4.5, restX(3), 3, 1},   {5.0, restX(2), 2, 1},
-        {5.25, restX(2) + 512, 0, 1},   {5.5 - kFrame, restX(1) - 1024.0f / 30, 0, 1}, {5.5, restX(1), 1, 0},
+        {0.25, restX(1), 1, 1},
+        {0.5, restX(1), 1, 1},
+        {0.75, restX(1) + 0.5f * restX(10), 0, 1},
+        {1.0, restX(10), 10, 1},
+        {1.25, restX(10) + 512, 0, 1},
+        {1.5, restX(9), 9, 1},
+        {3.0, restX(6), 6, 1},
+        {4.5, restX(3), 3, 1},
+        {5.0, restX(2), 2, 1},
+        {5.25, restX(2) + 512, 0, 1},
+        {5.5 - kFrame, restX(1) - 1024.0f / 30, 0, 1},
+        {5.5, restX(1), 1, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.time << " s");
@@ -185,11 +193,26 @@ TEST_F(LevelSelectionTest, LeavingDuringTheSweepLeavesItDueForTheNextVisit) {
 
 TEST_F(LevelSelectionTest, APickOfEveryLevelOpensItsClassOneSecondLater) {
     const char* const classes[21] = {"",
-                                     "phase_1_2_3_4", "phase_1_2_3_4", "phase_1_2_3_4", "phase_1_2_3_4",
-                                     "phase5", "Phase6", "phase7", "phase8",
-                                     "Phase10", "Phase9", "Phase11", "Phase12",
-                                     "Phase_13_14_15_16", "Phase_13_14_15_16", "Phase_13_14_15_16", "Phase_13_14_15_16",
-                                     "Phase_17_18_19_20", "Phase_17_18_19_20", "Phase_17_18_19_20", "Phase_17_18_19_20"};
+                                     "phase_1_2_3_4",
+                                     "phase_1_2_3_4",
+                                     "phase_1_2_3_4",
+                                     "phase_1_2_3_4",
+                                     "phase5",
+                                     "Phase6",
+                                     "phase7",
+                                     "phase8",
+                                     "Phase10",
+                                     "Phase9",
+                                     "Phase11",
+                                     "Phase12",
+                                     "Phase_13_14_15_16",
+                                     "Phase_13_14_15_16",
+                                     "Phase_13_14_15_16",
+                                     "Phase_13_14_15_16",
+                                     "Phase_17_18_19_20",
+                                     "Phase_17_18_19_20",
+                                     "Phase_17_18_19_20",
+                                     "Phase_17_18_19_20"};
     for (int level = 1; level <= 20; ++level) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         const LevelSceneRow* row = levelSceneRow(level);
@@ -243,7 +266,8 @@ TEST_F(LevelSelectionTest, APickSquashesThePictureAndLocksTheScreen) {
         double after;
         float sx, sy;
     };
-    const Row squash[] = {{0.3, 0.9f, 0.9f}, {0.6, 0.7f, 0.9f}, {0.9, 0.9f, 0.7f}, {1.2, 0.7f, 0.9f}, {1.5, 0.7f, 0.7f}};
+    const Row squash[] = {
+        {0.3, 0.9f, 0.9f}, {0.6, 0.7f, 0.9f}, {0.9, 0.9f, 0.7f}, {1.2, 0.7f, 0.9f}, {1.5, 0.7f, 0.7f}};
     // On the clock, not in scene time: the level's scene starts running (its fade begins) 1.0 s after the pick.
     const Ticks start = Clock::now() - kTicksPerFrame;
     // Nothing else answers while the level opens: another picture, a page dot, a drag, the back button, the back key.
@@ -369,9 +393,14 @@ TEST_F(LevelSelectionTest, APageDotJumpsToItsPageAndPausesTouchForOneSecond) {
     const Row rows[] = {
         {"a tap on dot 4", 1, {{'d', dot(3)}, {'u', dot(3)}}, 4},
         {"a tap on the dot of the page shown", 7, {{'d', dot(3)}, {'u', dot(3)}}, 4},
-        {"a short drag ending on dot 7 (the release springs back)", 1, {{'d', {500, 300}}, {'m', dot(6)}, {'u', dot(6)}}, 7},
-        {"a long drag ending on dot 2 (the release turns a page)", 9,
-         {{'d', {700, 300}}, {'m', {360, 200}}, {'m', dot(1)}, {'u', dot(1)}}, 2},
+        {"a short drag ending on dot 7 (the release springs back)",
+         1,
+         {{'d', {500, 300}}, {'m', dot(6)}, {'u', dot(6)}},
+         7},
+        {"a long drag ending on dot 2 (the release turns a page)",
+         9,
+         {{'d', {700, 300}}, {'m', {360, 200}}, {'m', dot(1)}, {'u', dot(1)}},
+         2},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -408,17 +437,44 @@ TEST_F(LevelSelectionTest, TheBackButtonAndTheBackKeyReturnToTheTitle) {
         double sceneAfter;  // seconds from the act to the round fade; < 0: none
     };
     const Row rows[] = {
-        {"the back key at 1.7 s leaves at once", false, [](Scenario& sc) { sc.untilSceneTime(1.7); sc.back(); }, 0},
+        {"the back key at 1.7 s leaves at once", false,
+         [](Scenario& sc) {
+             sc.untilSceneTime(1.7);
+             sc.back();
+         },
+         0},
         {"the back key a frame before 1.7 s does nothing", false,
-         [](Scenario& sc) { sc.untilSceneTime(1.7 - kFrame); sc.back(); }, -1},
+         [](Scenario& sc) {
+             sc.untilSceneTime(1.7 - kFrame);
+             sc.back();
+         },
+         -1},
         {"the back button leaves 0.3 s later", false,
-         [](Scenario& sc) { sc.untilSceneTime(1.0); sc.tap(kBackButton); }, 0.3},
+         [](Scenario& sc) {
+             sc.untilSceneTime(1.0);
+             sc.tap(kBackButton);
+         },
+         0.3},
         {"the back button works during the sweep", true,
-         [](Scenario& sc) { sc.untilSceneTime(2.0); sc.tap(kBackButton); }, 0.3},
+         [](Scenario& sc) {
+             sc.untilSceneTime(2.0);
+             sc.tap(kBackButton);
+         },
+         0.3},
         {"the back key after a pick does nothing", false,
-         [](Scenario& sc) { sc.untilSceneTime(1.8); sc.tap(kLeftPicture); sc.back(); }, -1},
+         [](Scenario& sc) {
+             sc.untilSceneTime(1.8);
+             sc.tap(kLeftPicture);
+             sc.back();
+         },
+         -1},
         {"the back button after a pick does nothing", false,
-         [](Scenario& sc) { sc.untilSceneTime(1.0); sc.tap(kLeftPicture); sc.tap(kBackButton); }, -1},
+         [](Scenario& sc) {
+             sc.untilSceneTime(1.0);
+             sc.tap(kLeftPicture);
+             sc.tap(kBackButton);
+         },
+         -1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -451,7 +507,12 @@ TEST_F(LevelSelectionTest, TheBackButtonLocksTheScreenAsAPickDoes) {
         {"a page dot", [](Scenario& sc) { sc.tap(dot(4)); }},
         {"the back button again", [](Scenario& sc) { sc.tap(kBackButton); }},
         {"the back key", [](Scenario& sc) { sc.back(); }},
-        {"a drag", [](Scenario& sc) { sc.down({800, 400}); sc.move({300, 400}); sc.up({300, 400}); }},
+        {"a drag",
+         [](Scenario& sc) {
+             sc.down({800, 400});
+             sc.move({300, 400});
+             sc.up({300, 400});
+         }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

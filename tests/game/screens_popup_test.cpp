@@ -136,9 +136,9 @@ TEST_F(PopupTest, EachShowOperationGrowsItsPanelAndItsDimmer) {
         float dimmer, scale;
     };
     const Row rows[] = {
-        {Panel::Pause, 0.25, 5, 0.25f},     {Panel::Pause, 0.5, 10, 0.5f},       {Panel::Pause, 1.0, 10, 1},
-        {Panel::Failed, 0.25, 5, 0.25f},    {Panel::Failed, 1.0, 10, 1},         {Panel::Completed, 0.5, 0, 0},
-        {Panel::Completed, 1.0, 0, 0},      {Panel::Completed, 1.25, 5, 0.25f},  {Panel::Completed, 2.0, 10, 1},
+        {Panel::Pause, 0.25, 5, 0.25f},  {Panel::Pause, 0.5, 10, 0.5f},      {Panel::Pause, 1.0, 10, 1},
+        {Panel::Failed, 0.25, 5, 0.25f}, {Panel::Failed, 1.0, 10, 1},        {Panel::Completed, 0.5, 0, 0},
+        {Panel::Completed, 1.0, 0, 0},   {Panel::Completed, 1.25, 5, 0.25f}, {Panel::Completed, 2.0, 10, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "panel " << static_cast<int>(r.panel) << " at " << r.time << " s");
@@ -150,9 +150,9 @@ TEST_F(PopupTest, EachShowOperationGrowsItsPanelAndItsDimmer) {
             Node *dimmer, *panel;
             Panel which;
         };
-        for (Shown x : {Shown{p->pauseDimmer, p->pausePanel, Panel::Pause},
-                        Shown{p->failedDimmer, p->failedPanel, Panel::Failed},
-                        Shown{p->completedDimmer, p->completedPanel, Panel::Completed}}) {
+        for (Shown x :
+             {Shown{p->pauseDimmer, p->pausePanel, Panel::Pause}, Shown{p->failedDimmer, p->failedPanel, Panel::Failed},
+              Shown{p->completedDimmer, p->completedPanel, Panel::Completed}}) {
             const bool mine = x.which == r.panel;
             EXPECT_NEAR(x.dimmer->getScaleX(), mine ? r.dimmer : 0, 1e-4);
             EXPECT_NEAR(x.panel->getScaleX(), mine ? r.scale : 0, 1e-4);
@@ -185,29 +185,79 @@ TEST_F(PopupTest, EveryButtonDoesItsOwnJobByTag) {
         const char* name;
         Panel panel;
         Vec2 button;
-        bool gate;             // isTimerAllowed after the tap
-        const char* scene;     // the class a new scene holds, "" for none
+        bool gate;          // isTimerAllowed after the tap
+        const char* scene;  // the class a new scene holds, "" for none
         const char* transition;
         std::vector<std::string> effects;
-        int stops;                          // the level's stopLevelSounds calls
+        int stops;  // the level's stopLevelSounds calls
         std::vector<std::string> hostCalls;
-        float pausePanelScale;              // after the tap (the pause rows)
+        float pausePanelScale;  // after the tap (the pause rows)
     };
     const Row rows[] = {
         {"pause: resume", Panel::Pause, kResume, true, "", "", {"Other button.mp3"}, 0, {}, 0},
-        {"pause: menu", Panel::Pause, kPauseMenu, false, "Level_Selection", "fade", {"Other button.mp3"}, 1,
-         {"AnalyticsBridge.sendScreen", "GameActivity.showMore", "GameActivity.mainScreenFalse"}, 1},
-        {"pause: replay", Panel::Pause, kPauseReplay, true, "", "", {"Other button.mp3"}, 0, {"GameActivity.hideMore"}, 1},
+        {"pause: menu",
+         Panel::Pause,
+         kPauseMenu,
+         false,
+         "Level_Selection",
+         "fade",
+         {"Other button.mp3"},
+         1,
+         {"AnalyticsBridge.sendScreen", "GameActivity.showMore", "GameActivity.mainScreenFalse"},
+         1},
+        {"pause: replay",
+         Panel::Pause,
+         kPauseReplay,
+         true,
+         "",
+         "",
+         {"Other button.mp3"},
+         0,
+         {"GameActivity.hideMore"},
+         1},
         {"pause: music", Panel::Pause, kMusic, false, "", "", {"Other button.mp3"}, 0, {}, 1},
         {"pause: the dimmer", Panel::Pause, kOffEveryButton, false, "", "", {}, 0, {}, 1},
-        {"failed: replay", Panel::Failed, kFailedReplay, true, "", "", {"Other button.mp3"}, 0, {"GameActivity.hideMore"}, 0},
-        {"failed: menu", Panel::Failed, kFailedMenu, false, "Level_Selection", "fade", {"Other button.mp3"}, 1,
-         {"AnalyticsBridge.sendScreen", "GameActivity.showMore", "GameActivity.mainScreenFalse"}, 0},
+        {"failed: replay",
+         Panel::Failed,
+         kFailedReplay,
+         true,
+         "",
+         "",
+         {"Other button.mp3"},
+         0,
+         {"GameActivity.hideMore"},
+         0},
+        {"failed: menu",
+         Panel::Failed,
+         kFailedMenu,
+         false,
+         "Level_Selection",
+         "fade",
+         {"Other button.mp3"},
+         1,
+         {"AnalyticsBridge.sendScreen", "GameActivity.showMore", "GameActivity.mainScreenFalse"},
+         0},
         {"failed: the dimmer", Panel::Failed, kOffEveryButton, false, "", "", {}, 0, {}, 0},
-        {"completed: replay", Panel::Completed, kCompletedReplay, true, "", "", {"Other button.mp3"}, 0,
-         {"GameActivity.hideMore"}, 0},
-        {"completed: menu", Panel::Completed, kCompletedMenu, false, "Level_Selection", "fade", {"Other button.mp3"}, 1,
-         {"AnalyticsBridge.sendScreen", "GameActivity.showMore", "GameActivity.mainScreenFalse"}, 0},
+        {"completed: replay",
+         Panel::Completed,
+         kCompletedReplay,
+         true,
+         "",
+         "",
+         {"Other button.mp3"},
+         0,
+         {"GameActivity.hideMore"},
+         0},
+        {"completed: menu",
+         Panel::Completed,
+         kCompletedMenu,
+         false,
+         "Level_Selection",
+         "fade",
+         {"Other button.mp3"},
+         1,
+         {"AnalyticsBridge.sendScreen", "GameActivity.showMore", "GameActivity.mainScreenFalse"},
+         0},
         {"completed: the dimmer", Panel::Completed, kOffEveryButton, false, "", "", {}, 0, {}, 0},
     };
     ASSERT_EQ(levelSceneRow(kLevelWithNoScene), nullptr);
@@ -236,9 +286,7 @@ TEST_F(PopupTest, EveryButtonDoesItsOwnJobByTag) {
         }
         std::vector<std::string> calls = s().hostCalls();
         EXPECT_EQ(calls, r.hostCalls);
-        if (r.effects.empty()) {
-            EXPECT_TRUE(s().logged("0")) << "a dimmer only logs its tag";
-        }
+        if (r.effects.empty()) { EXPECT_TRUE(s().logged("0")) << "a dimmer only logs its tag"; }
     }
 }
 
@@ -384,7 +432,9 @@ TEST_F(PopupTest, ThePanelTitlesComeFromTheStringTableInEnglish) {
             EXPECT_EQ(t.label->getFontSize(), 50);
             EXPECT_EQ(t.label->getColor(), (Color3B{244, 228, 117}));
         }
-        EXPECT_TRUE(s().logged(language == 10 ? "String Pause" : language == 1 ? "String [fr] Pause" : "String [ja] Pause"));
+        EXPECT_TRUE(s().logged(language == 10  ? "String Pause"
+                               : language == 1 ? "String [fr] Pause"
+                                               : "String [ja] Pause"));
         EXPECT_EQ(s().hostCalls(), std::vector<std::string>{"AnalyticsBridge.sendScreen"});
         EXPECT_EQ(s().trace().ofKind("host")[0]["arg"], "Velloquins_poping");
         EXPECT_TRUE(s().logged("popup pause Open"));
@@ -433,9 +483,7 @@ Decoded decodeJpeg(const std::vector<uint8_t>& bytes) {
         }
         jpeg_finish_decompress(&info);
         d.ok = true;
-    } catch (const std::exception&) {
-        d.ok = false;
-    }
+    } catch (const std::exception&) { d.ok = false; }
     jpeg_destroy_decompress(&info);
     return d;
 }

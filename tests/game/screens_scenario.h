@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "support/GameGlobals.h"
 #include "app/Globals.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Ticks.h"
@@ -31,6 +30,7 @@
 #include "engine/temp_dir.h"
 #include "host/headless/GameApp.h"
 #include "host/headless/Runner.h"
+#include "support/GameGlobals.h"
 
 namespace screens_test {
 

@@ -76,18 +76,10 @@ TEST_F(TitleTest, TheIntroPlacesEachPictureOnItsTimeline) {
         float scale;       // x scale; 0: not checked
     };
     const Row rows[] = {
-        {0.0, "content", {0, 0}, 0},
-        {1.5, "content", {0, -375}, 0},
-        {3.0, "content", {0, -750}, 0},
-        {4.5, "title", {512, 2218}, 0.1f},
-        {4.75, "title", {512, 1733}, 0.1f},
-        {5.0, "title", kTitleRest, 0.1f},
-        {5.0, "play", {-350, 943}, 1},
-        {5.8, "title", kTitleRest, 1},
-        {6.0, "play", kPlayRest, 1},
-        {7.0, "sound", {-350, 958}, 1},
-        {7.5, "sound", kSoundRest, 1},
-        {8.9, "title", kTitleRest, 1},
+        {0.0, "content", {0, 0}, 0},       {1.5, "content", {0, -375}, 0},     {3.0, "content", {0, -750}, 0},
+        {4.5, "title", {512, 2218}, 0.1f}, {4.75, "title", {512, 1733}, 0.1f}, {5.0, "title", kTitleRest, 0.1f},
+        {5.0, "play", {-350, 943}, 1},     {5.8, "title", kTitleRest, 1},      {6.0, "play", kPlayRest, 1},
+        {7.0, "sound", {-350, 958}, 1},    {7.5, "sound", kSoundRest, 1},      {8.9, "title", kTitleRest, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.what << " at " << r.time << " s");
@@ -95,9 +87,7 @@ TEST_F(TitleTest, TheIntroPlacesEachPictureOnItsTimeline) {
         Node* node = std::string(r.what) == "content" ? content : sprite(r.what);
         EXPECT_NEAR(node->getPositionX(), r.position.x, 0.01);
         EXPECT_NEAR(node->getPositionY(), r.position.y, 0.01);
-        if (r.scale > 0) {
-            EXPECT_NEAR(node->getScaleX(), r.scale, 1e-4);
-        }
+        if (r.scale > 0) { EXPECT_NEAR(node->getScaleX(), r.scale, 1e-4); }
     }
 }
 
@@ -127,7 +117,8 @@ TEST_F(TitleTest, TouchesCountFromNineSeconds) {
         s().untilSceneTime(r.time);
         s().trace().clear();
         s().tap(kSoundOnScreen);
-        EXPECT_EQ(s().effects(), r.answered ? std::vector<std::string>{"Other button.mp3"} : std::vector<std::string>{});
+        EXPECT_EQ(s().effects(),
+                  r.answered ? std::vector<std::string>{"Other button.mp3"} : std::vector<std::string>{});
         EXPECT_EQ(music, r.answered ? 0 : 1);
     }
 }
@@ -208,7 +199,8 @@ TEST_F(TitleTest, TheSoundButtonTogglesTheMusicVolumeAndItsPicture) {
         float volume;
         const char* picture;
     };
-    const Row rows[] = {{0, 0.0f, "Main_Screen_sound-off.png"}, {1, 1.0f, "Main_Screen_sound-on.png"},
+    const Row rows[] = {{0, 0.0f, "Main_Screen_sound-off.png"},
+                        {1, 1.0f, "Main_Screen_sound-on.png"},
                         {0, 0.0f, "Main_Screen_sound-off.png"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.picture);

@@ -28,8 +28,8 @@ protected:
                 plistArray({"zh P", "fr P", "de P", "es P", "ru P", "ko P", "ja P", "nl P", "ar P", "hi P", "Pause"}) +
                 "<key>Level Failed</key>" +
                 plistArray({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Level Failed", "extra"}) +
-                "<key>Short</key>" + plistArray({"zh S", "fr S", "de S", "es S", "ru S", "ko S", "ja S", "nl S",
-                                                 "ar S", "hi S"}) +
+                "<key>Short</key>" +
+                plistArray({"zh S", "fr S", "de S", "es S", "ru S", "ko S", "ja S", "nl S", "ar S", "hi S"}) +
                 "<key>Word</key><string>not an array</string>"
                 "</dict></plist>\n");
     }
@@ -88,9 +88,9 @@ TEST_F(StringsTest, AMissingKeyOrAShortArrayGivesTheKey) {
 
 TEST_F(StringsTest, TheTableIsReadOnEveryCall) {
     EXPECT_EQ(QimMultiLanguageString("Pause"), "Pause");
-    folders_.writeResource("MultiLanguage.plist",
-                           "<plist version=\"1.0\"><dict><key>Pause</key>" +
-                               plistArray({"", "", "", "", "", "", "", "", "", "", "Paused"}) + "</dict></plist>");
+    folders_.writeResource("MultiLanguage.plist", "<plist version=\"1.0\"><dict><key>Pause</key>" +
+                                                      plistArray({"", "", "", "", "", "", "", "", "", "", "Paused"}) +
+                                                      "</dict></plist>");
     EXPECT_EQ(QimMultiLanguageString("Pause"), "Paused");
 }
 

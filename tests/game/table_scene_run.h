@@ -36,9 +36,7 @@ using screens_test::shownPanel;
 constexpr int kPausePanel = 0, kFailedPanel = 1, kCompletedPanel = 2;
 
 // Names parameterised cases after their level.
-inline std::string levelName(const ::testing::TestParamInfo<int>& info) {
-    return "Level" + std::to_string(info.param);
-}
+inline std::string levelName(const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); }
 
 template <class Probe, const LevelBlock& (*BlockOf)(int)>
 class LevelRun {

@@ -19,10 +19,10 @@
 #include "app/Globals.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ticks.h"
-#include "engine/runtime/Director.h"
-#include "engine/input/Touch.h"
-#include "engine/scene/Node.h"
 #include "engine/core/Trace.h"
+#include "engine/input/Touch.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Node.h"
 
 namespace table_scene_soak {
 
@@ -34,7 +34,7 @@ struct SoakLevel {
     unsigned seed;
     int64_t nodeBound;
     std::function<Vec2(int pair, bool right)> pairAt;
-    std::function<bool()> levelRunning;      // the level's scene is the running one
+    std::function<bool()> levelRunning;  // the level's scene is the running one
     std::function<engine::Scene*()> newScene;
 };
 

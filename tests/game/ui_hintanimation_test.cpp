@@ -77,8 +77,8 @@ TEST_F(HintAnimationTest, BuildsFourInvisibleSpritesFarOffScreen) {
         EXPECT_EQ(s->getOpacity(), 0);
         EXPECT_FLOAT_EQ(s->getScale(), 1);
     }
-    EXPECT_EQ(pictures, (std::vector<std::string>{"Indication_Hand.png", "Round_Indication.png",
-                                                  "Round_Indication.png", "Round_Indication.png"}));
+    EXPECT_EQ(pictures, (std::vector<std::string>{"Indication_Hand.png", "Round_Indication.png", "Round_Indication.png",
+                                                  "Round_Indication.png"}));
     EXPECT_TRUE(layer->isTouchEnabled());
     EXPECT_EQ(quadsDrawn(), 0u);
 }

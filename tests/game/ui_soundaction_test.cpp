@@ -56,8 +56,7 @@ protected:
             if (e["kind"] == "effect")
                 out.push_back("play " + e["file"].get<std::string>() + " " + std::to_string(e["id"].get<unsigned>()) +
                               (e["loop"].get<bool>() ? " loop" : ""));
-            else if (e["kind"] == "effect_stop")
-                out.push_back("stop " + std::to_string(e["id"].get<unsigned>()));
+            else if (e["kind"] == "effect_stop") out.push_back("stop " + std::to_string(e["id"].get<unsigned>()));
         }
         return out;
     }
@@ -96,7 +95,7 @@ TEST_F(SoundActionTest, InASequenceItPlaysAtItsStartAndStopsAtItsEnd) {
     frames(119);
     EXPECT_FALSE(after);
     EXPECT_TRUE(backend->isEffectPlaying(sound->getID()));  // a longer sound is cut at the action's end
-    frames(1);  // 3.0 s
+    frames(1);                                              // 3.0 s
     EXPECT_EQ(sounds(), (Lines{"play snore.mp3 " + id, "stop " + id}));
     EXPECT_FALSE(backend->isEffectPlaying(sound->getID()));
     EXPECT_TRUE(after);  // the sound's duration delayed what follows it
@@ -109,14 +108,16 @@ TEST_F(SoundActionTest, AShorterSoundEndsByItselfAndTheStopChangesNothingAudible
     frames(31);
     EXPECT_FALSE(backend->isEffectPlaying(sound->getID()));
     frames(41);  // 1.2 s
-    EXPECT_EQ(sounds(), (Lines{"play eye.mp3 " + std::to_string(sound->getID()), "stop " + std::to_string(sound->getID())}));
+    EXPECT_EQ(sounds(),
+              (Lines{"play eye.mp3 " + std::to_string(sound->getID()), "stop " + std::to_string(sound->getID())}));
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
 TEST_F(SoundActionTest, StoppingTheActionStopsItsSound) {
     SoundAction* alone = keep(SoundAction::create("snore.mp3", 5.0f));
     node->runAction(alone);
-    Action* inSequence = node->runAction(Sequence::create({SoundAction::create("eye.mp3", 5.0f), DelayTime::create(1)}));
+    Action* inSequence = node->runAction(
+        Sequence::create({SoundAction::create("eye.mp3", 5.0f), DelayTime::create(1)}));
     frames(30);
     node->stopAction(alone);
     EXPECT_FALSE(backend->isEffectPlaying(alone->getID()));
@@ -151,9 +152,9 @@ TEST_F(SoundActionTest, ASecondRunPlaysAgainUnderANewId) {
     node->runAction(sound);
     EXPECT_NE(sound->getID(), first);
     frames(15);
-    EXPECT_EQ(sounds(), (Lines{"play snore.mp3 " + std::to_string(first), "stop " + std::to_string(first),
-                               "play snore.mp3 " + std::to_string(sound->getID()),
-                               "stop " + std::to_string(sound->getID())}));
+    EXPECT_EQ(sounds(),
+              (Lines{"play snore.mp3 " + std::to_string(first), "stop " + std::to_string(first),
+                     "play snore.mp3 " + std::to_string(sound->getID()), "stop " + std::to_string(sound->getID())}));
 }
 
 TEST_F(SoundActionTest, FreeingTheSceneLeavesTheSoundPlaying) {

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "engine/runtime/Director.h"
-#include "engine/input/Touch.h"
-#include "engine/scene/Layer.h"
 #include "engine/assets/PictureSource.h"
+#include "engine/input/Touch.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Layer.h"
 #include "support/Frames.h"
 
 namespace widget_test {

@@ -154,8 +154,12 @@ TEST_F(DumpTest, ARoundFadeListsBothScenesUnderTheTransitionEachMarked) {
     };
     using Shape = std::vector<std::tuple<Json, Json, Json>>;
     const Shape bothScenes = {
-        {4, "Scene", "outgoing"}, {0, "ProbeLayer", "outgoing"},     {4, "Scene", "incoming"},
-        {2, "DumpLayer", "incoming"}, {nullptr, "TransitionRoundFade", "transition"}, {4, "Sprite", "transition"},
+        {4, "Scene", "outgoing"},
+        {0, "ProbeLayer", "outgoing"},
+        {4, "Scene", "incoming"},
+        {2, "DumpLayer", "incoming"},
+        {nullptr, "TransitionRoundFade", "transition"},
+        {4, "Sprite", "transition"},
     };
     EXPECT_EQ(shape(), bothScenes) << "while the outgoing scene shows";
     runner.wait(1.0);  // past the half: the incoming scene shows

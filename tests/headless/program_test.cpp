@@ -198,7 +198,7 @@ TEST_F(ProgramTest, TheProgramWritesValidJsonLines) {
         EXPECT_EQ(log["text"].get<std::string>().find("issing"), std::string::npos)
             << "without --resources the build tree's pack is played: " << log.dump();
     EXPECT_EQ(events.back()["kind"], "tree");
-    EXPECT_EQ(events.back()["t"], 1.517);  // 0.5 s, the tap's frame, then 1 s
+    EXPECT_EQ(events.back()["t"], 1.517);       // 0.5 s, the tap's frame, then 1 s
     EXPECT_TRUE(fs::exists(dir / "shot.png"));  // relative to the working folder
 }
 

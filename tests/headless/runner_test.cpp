@@ -125,8 +125,12 @@ TEST_F(RunnerTest, BackReachesEveryKeypadDelegateThenAFrameRuns) {
 TEST_F(RunnerTest, LifecycleAndHostEventsReachTheAppWithoutAFrame) {
     ProbeApp app;
     play(app, "background\nforeground\ngl-lost\nhost ScaleMyView 90\nhost saveShareCallback");
-    const std::vector<std::string> expected = {"start 1024x768", "background",          "foreground", "gl-lost",
-                                               "host ScaleMyView [90]", "host saveShareCallback (none)"};
+    const std::vector<std::string> expected = {"start 1024x768",
+                                               "background",
+                                               "foreground",
+                                               "gl-lost",
+                                               "host ScaleMyView [90]",
+                                               "host saveShareCallback (none)"};
     EXPECT_EQ(app.calls, expected);
     EXPECT_EQ(Director::shared().frameCount(), startFrames);
 }

@@ -64,9 +64,7 @@ TEST(ScriptParser, GoodLinesGiveTheirCommands) {
         EXPECT_EQ(c.point, g.point);
         EXPECT_EQ(c.name, g.name);
         EXPECT_EQ(c.arg.has_value(), g.arg != nullptr);
-        if (g.arg && c.arg) {
-            EXPECT_EQ(*c.arg, g.arg);
-        }
+        if (g.arg && c.arg) { EXPECT_EQ(*c.arg, g.arg); }
         EXPECT_EQ(c.values, g.values);
     }
 }

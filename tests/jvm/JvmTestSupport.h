@@ -28,7 +28,8 @@ inline JavaVM* startedVm(const std::string& classPath) {
         args.ignoreUnrecognized = JNI_FALSE;
         JavaVM* created = nullptr;
         JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
+        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK)
+            return static_cast<JavaVM*>(nullptr);
         return created;
     }();
     return vm;

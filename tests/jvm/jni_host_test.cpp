@@ -13,11 +13,11 @@
 #include <sstream>
 #include <thread>
 
+#include "JvmTestSupport.h"
 #include "engine/core/Trace.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/HostBridge.h"
 #include "engine/services/JniHelper.h"
-#include "JvmTestSupport.h"
 
 using namespace engine;
 
@@ -41,9 +41,7 @@ protected:
         ASSERT_NE(probe_, nullptr);
     }
     void TearDown() override {
-        if (env_) {
-            EXPECT_FALSE(env_->ExceptionCheck()) << "a Java exception was left pending";
-        }
+        if (env_) { EXPECT_FALSE(env_->ExceptionCheck()) << "a Java exception was left pending"; }
         if (probe_) env_->DeleteLocalRef(probe_);
         std::string out = capture_->finish();
         std::fputs(out.c_str(), stdout);
@@ -190,18 +188,20 @@ TEST_F(JniTest, CallsWithBooleanIntAndStringArgumentsReachJava) {
         HostArguments args;
         std::optional<std::string> recorded;  // nullopt: not found, nothing called
     } cases[] = {
-        {"sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
-         {std::string("level"), std::string("done"), std::string("Grüße"), -7}, "level/done/Grüße/-7"},
+        {"sendEvent",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+         {std::string("level"), std::string("done"), std::string("Grüße"), -7},
+         "level/done/Grüße/-7"},
         {"setCustomDimension", "(ILjava/lang/String;)V", {2, std::string("tablet")}, "2=tablet"},
         {"setFlag", "(Z)V", {true}, "true"},
         {"setFlag", "(Z)V", {false}, "false"},
         {"sendScreen", "(Ljava/lang/String;)V", {std::string("one string")}, "one string"},
         {"showInterstitialAd", "()V", {}, std::nullopt},  // recorded with a null argument
-        {"setFlag", "(Z)V", {1}, std::nullopt},             // an int for a boolean
-        {"setFlag", "(Z)V", {}, std::nullopt},              // too few
+        {"setFlag", "(Z)V", {1}, std::nullopt},           // an int for a boolean
+        {"setFlag", "(Z)V", {}, std::nullopt},            // too few
         {"setCustomDimension", "(ILjava/lang/String;)V", {std::string("x"), 2}, std::nullopt},  // swapped
-        {"setFlag", "(J)V", {true}, std::nullopt},          // a type the bridge cannot pass
-        {"setFlag", "(I)V", {1}, std::nullopt},             // no such descriptor
+        {"setFlag", "(J)V", {true}, std::nullopt},  // a type the bridge cannot pass
+        {"setFlag", "(I)V", {1}, std::nullopt},     // no such descriptor
     };
     for (const auto& c : cases) {
         int before = calls();
@@ -209,9 +209,7 @@ TEST_F(JniTest, CallsWithBooleanIntAndStringArgumentsReachJava) {
         EXPECT_EQ(bridge.callStaticWithArguments(kProbe, c.method, c.sig, c.args), expectFound) << c.method << c.sig;
         EXPECT_FALSE(env_->ExceptionCheck());
         EXPECT_EQ(calls(), before + (expectFound ? 1 : 0)) << c.method << c.sig;
-        if (c.recorded) {
-            EXPECT_EQ(stringField("lastArg"), c.recorded);
-        }
+        if (c.recorded) { EXPECT_EQ(stringField("lastArg"), c.recorded); }
     }
     auto events = rec.ofKind("host");
     ASSERT_EQ(events.size(), std::size(cases));
@@ -226,9 +224,9 @@ TEST_F(JniTest, InstanceCallsGoThroughTheObjectTheGetterReturns) {
     int before = calls();
     EXPECT_TRUE(bridge.callOnInstance(kProbe, "getAd", sig, "adshow", "()V"));
     EXPECT_EQ(stringField("lastCall"), "adshow");
-    EXPECT_FALSE(bridge.callOnInstance(kProbe, "getAd", sig, "adhide", "()V"));       // no such instance method
-    EXPECT_FALSE(bridge.callOnInstance(kProbe, "noAd", sig, "adshow", "()V"));        // a null object
-    EXPECT_FALSE(bridge.callOnInstance(kProbe, "getBanner", sig, "adshow", "()V"));   // no getter
+    EXPECT_FALSE(bridge.callOnInstance(kProbe, "getAd", sig, "adhide", "()V"));      // no such instance method
+    EXPECT_FALSE(bridge.callOnInstance(kProbe, "noAd", sig, "adshow", "()V"));       // a null object
+    EXPECT_FALSE(bridge.callOnInstance(kProbe, "getBanner", sig, "adshow", "()V"));  // no getter
     EXPECT_FALSE(bridge.callOnInstance("enginetest/Nothing", "getAd", sig, "adshow", "()V"));
     EXPECT_FALSE(env_->ExceptionCheck());
     EXPECT_EQ(calls(), before + 1);
@@ -246,7 +244,8 @@ TEST_F(JniTest, OtherThreadsAreAttachedForTheirCallsAndDetachedWhenTheyEnd) {
     int callsBefore = calls();
     std::thread worker([&] {
         for (int i = 0; i < 500; ++i)
-            HostBridge::current().callStatic(kProbe, "sendScreen", "(Ljava/lang/String;)V", std::string("from a thread"));
+            HostBridge::current().callStatic(kProbe, "sendScreen", "(Ljava/lang/String;)V",
+                                             std::string("from a thread"));
         JNIEnv* env = JniHelper::env();
         jclass probe = env->FindClass(kProbe.c_str());
         during = liveJavaThreads(env, probe);

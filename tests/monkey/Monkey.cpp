@@ -37,10 +37,10 @@ using engine::Director;
 using engine::Node;
 
 // Limits of the checks.
-constexpr size_t kMaxNodes = 4000;                     // in one running scene's tree
-constexpr double kStuckSeconds = 200;                  // on one scene before the road home
-constexpr size_t kHeapGrowthAllowed = 64u << 20;       // over the early visits' level
-constexpr size_t kWarmVisits = 4;                      // level-selection visits before the baseline
+constexpr size_t kMaxNodes = 4000;                // in one running scene's tree
+constexpr double kStuckSeconds = 200;             // on one scene before the road home
+constexpr size_t kHeapGrowthAllowed = 64u << 20;  // over the early visits' level
+constexpr size_t kWarmVisits = 4;                 // level-selection visits before the baseline
 
 // Points of the game's screens, in design units.
 struct At {
@@ -60,7 +60,8 @@ constexpr At kPauseMenu{310, 350};
 At pageDot(int page) { return {292.0 + 50.0 * (page - 1), 124}; }
 
 const char* const kHostCalls[] = {"isAdColonyAdAvailable", "AdColonyVideoShown", "saveShareCallback"};
-const char* const kBannerReports[] = {"0", "1", "42", "90", "100", "101", "-7", "abc", "", "12abc",
+const char* const kBannerReports[] = {"0",           "1",   "42",   "90",  "100",
+                                      "101",         "-7",  "abc",  "",    "12abc",
                                       "99999999999", "  5", "0x10", "3.5", "\xC3\xA9t\xC3\xA9"};
 
 size_t heapBytes() {
@@ -235,17 +236,18 @@ std::vector<std::string> Monkey::levelMove() {
     }
     if (roll < 50) return {"wait " + std::to_string(uniform(10, 70))};  // the countdown runs out
     // Once this level has been seen a while, home to the level selection for the next one.
-    if (roll < 65 && Director::shared().isTransitionRunning() == false &&
-        engine::Clock::nowSeconds() - sceneSince_ > 8)
-        return {"tap " + point(kPause.x, kPause.y), "wait 1.2", "tap " + point(kPauseMenu.x, kPauseMenu.y),
-                "wait 2"};
+    if (roll < 65 && Director::shared().isTransitionRunning() == false && engine::Clock::nowSeconds() - sceneSince_ > 8)
+        return {"tap " + point(kPause.x, kPause.y), "wait 1.2", "tap " + point(kPauseMenu.x, kPauseMenu.y), "wait 2"};
     return {"tap " + randomPoint()};
 }
 
 // The way out of any screen: close what is open, go back, try the popup's menu.
 std::vector<std::string> Monkey::roadHome() {
-    return {"foreground", "tap 520 452", "wait 0.5", "tap " + point(kPause.x, kPause.y), "wait 1.2",
-            "tap " + point(kPauseMenu.x, kPauseMenu.y), "wait 3", "back", "wait 3"};
+    return {"foreground", "tap 520 452",
+            "wait 0.5",   "tap " + point(kPause.x, kPause.y),
+            "wait 1.2",   "tap " + point(kPauseMenu.x, kPauseMenu.y),
+            "wait 3",     "back",
+            "wait 3"};
 }
 
 std::vector<std::string> Monkey::nextMove() {

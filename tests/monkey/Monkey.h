@@ -28,14 +28,14 @@ namespace monkey {
 struct Result {
     size_t events = 0;
     double virtualSeconds = 0;
-    std::set<std::string> scenes;  // the classes of the scenes that ran
-    std::set<int> levels;          // the levels played
-    size_t peakNodes = 0;          // in the running scene's tree
-    size_t peakTextures = 0;       // in the texture cache
-    size_t peakRssKb = 0;          // the process's
+    std::set<std::string> scenes;              // the classes of the scenes that ran
+    std::set<int> levels;                      // the levels played
+    size_t peakNodes = 0;                      // in the running scene's tree
+    size_t peakTextures = 0;                   // in the texture cache
+    size_t peakRssKb = 0;                      // the process's
     std::vector<size_t> heapAtLevelSelection;  // heap bytes at each settled visit of the level selection
-    std::string failure;           // empty when every check held
-    size_t failedAt = 0;           // the event that failed (1-based)
+    std::string failure;                       // empty when every check held
+    size_t failedAt = 0;                       // the event that failed (1-based)
 };
 
 class Monkey {
@@ -64,9 +64,9 @@ private:
     int targetLevel();
 
     std::mt19937 random_;
-    std::string scene_;           // the class of the latest scene
-    double sceneSince_ = 0;       // virtual seconds when it started
-    std::vector<int> playable_;   // the levels the table can build
+    std::string scene_;          // the class of the latest scene
+    double sceneSince_ = 0;      // virtual seconds when it started
+    std::vector<int> playable_;  // the levels the table can build
     std::set<int> levelsPlayed_;
 };
 

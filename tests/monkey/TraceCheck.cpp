@@ -27,7 +27,10 @@ const std::map<std::string, std::vector<Field>>& kinds() {
         {"music_volume", {{"value", Type::Number}}},
         {"effect_volume", {{"value", Type::Number}}},
         {"host",
-         {{"class", Type::String}, {"method", Type::String}, {"sig", Type::String}, {"arg", Type::StringOrNull},
+         {{"class", Type::String},
+          {"method", Type::String},
+          {"sig", Type::String},
+          {"arg", Type::StringOrNull},
           {"found", Type::Bool}}},
         {"log", {{"text", Type::String}}},
         {"messagebox", {{"title", Type::String}, {"text", Type::String}}},
@@ -80,7 +83,8 @@ void TraceCheck::take(const Json& event) {
         auto field = event.find(f.name);
         if (field == event.end() || !fits(*field, f.type)) return fail(event, std::string("bad field ") + f.name);
     }
-    if (*kind == "store" && !storedSettingInRange(event["key"], event["value"])) fail(event, "stored setting out of range");
+    if (*kind == "store" && !storedSettingInRange(event["key"], event["value"]))
+        fail(event, "stored setting out of range");
 }
 
 }  // namespace monkey

@@ -60,8 +60,7 @@ int main(int argc, char** argv) {
 
     const auto started = std::chrono::steady_clock::now();
     monkey::Monkey player(seed);
-    monkey::Result r =
-        player.run(events, replayPath.empty() ? nullptr : &replay, playPath.empty() ? nullptr : &play);
+    monkey::Result r = player.run(events, replayPath.empty() ? nullptr : &replay, playPath.empty() ? nullptr : &play);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     engine::Json figures = {
@@ -76,9 +75,10 @@ int main(int argc, char** argv) {
         {"peak_textures", r.peakTextures},
         {"peak_rss_mb", static_cast<double>(r.peakRssKb) / 1024.0},
         {"heap_mb_at_level_selection",
-         r.heapAtLevelSelection.empty() ? engine::Json(nullptr)
-                                        : engine::Json({static_cast<double>(r.heapAtLevelSelection.front() >> 10) / 1024,
-                                                        static_cast<double>(r.heapAtLevelSelection.back() >> 10) / 1024})},
+         r.heapAtLevelSelection.empty()
+             ? engine::Json(nullptr)
+             : engine::Json({static_cast<double>(r.heapAtLevelSelection.front() >> 10) / 1024,
+                             static_cast<double>(r.heapAtLevelSelection.back() >> 10) / 1024})},
         {"level_selection_visits", r.heapAtLevelSelection.size()},
         {"heap_mb_by_visit", heapByVisit(r.heapAtLevelSelection)},
         {"ok", r.failure.empty()},

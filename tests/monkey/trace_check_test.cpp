@@ -14,7 +14,9 @@ TEST(TraceCheck, PassesWellFormedEventsAndCatchesEachFault) {
         std::vector<Json> events;
         const char* caught;  // empty: no fault
     } rows[] = {
-        {"good events", {good, {{"kind", "store_flush"}, {"t", 2.0}}, {{"kind", "log"}, {"t", 2.0}, {"text", "x"}}}, ""},
+        {"good events",
+         {good, {{"kind", "store_flush"}, {"t", 2.0}}, {{"kind", "log"}, {"t", 2.0}, {"text", "x"}}},
+         ""},
         {"a setting in range", {{{"kind", "store"}, {"t", 0}, {"key", "MyMultiLanguageID"}, {"value", 10}}}, ""},
         {"not an object", {Json::array({1, 2})}, "not an object"},
         {"no kind", {{{"t", 1.0}}}, "no kind"},
@@ -22,23 +24,24 @@ TEST(TraceCheck, PassesWellFormedEventsAndCatchesEachFault) {
         {"time going back", {good, {{"kind", "log"}, {"t", 1.0}, {"text", "x"}}}, "time went back"},
         {"an unknown kind", {{{"kind", "sound"}, {"t", 0}}}, "unknown kind"},
         {"a field missing", {{{"kind", "scene"}, {"t", 0}, {"class", "Main_Screen"}}}, "bad field transition"},
-        {"a field of the wrong type", {{{"kind", "host"}, {"t", 0}, {"class", "A"}, {"method", "m"}, {"sig", "()V"},
-                                        {"arg", 5}, {"found", true}}},
+        {"a field of the wrong type",
+         {{{"kind", "host"}, {"t", 0}, {"class", "A"}, {"method", "m"}, {"sig", "()V"}, {"arg", 5}, {"found", true}}},
          "bad field arg"},
-        {"a language id out of range", {{{"kind", "store"}, {"t", 0}, {"key", "MyMultiLanguageID"}, {"value", 11}}},
+        {"a language id out of range",
+         {{{"kind", "store"}, {"t", 0}, {"key", "MyMultiLanguageID"}, {"value", 11}}},
          "stored setting out of range"},
-        {"a flag stored as a number", {{{"kind", "store"}, {"t", 0}, {"key", "IsFirstTime"}, {"value", 1}}},
+        {"a flag stored as a number",
+         {{{"kind", "store"}, {"t", 0}, {"key", "IsFirstTime"}, {"value", 1}}},
          "stored setting out of range"},
-        {"an unknown setting", {{{"kind", "store"}, {"t", 0}, {"key", "Coins"}, {"value", 3}}},
+        {"an unknown setting",
+         {{{"kind", "store"}, {"t", 0}, {"key", "Coins"}, {"value", 3}}},
          "stored setting out of range"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TraceCheck check;
         for (const Json& e : row.events) check.take(e);
-        if (std::string(row.caught).empty())
-            EXPECT_EQ(check.error(), "");
-        else
-            EXPECT_EQ(check.error().rfind(row.caught, 0), 0u) << check.error();
+        if (std::string(row.caught).empty()) EXPECT_EQ(check.error(), "");
+        else EXPECT_EQ(check.error().rfind(row.caught, 0), 0u) << check.error();
     }
 }

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "support/GameGlobals.h"
 #include "app/Globals.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Trace.h"
@@ -27,6 +26,7 @@
 #include "host/headless/GameApp.h"
 #include "host/headless/Runner.h"
 #include "host/headless/Script.h"
+#include "support/GameGlobals.h"
 
 #include "support/ScratchFolder.h"
 

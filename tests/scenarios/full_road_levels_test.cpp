@@ -34,7 +34,8 @@ std::vector<Vec2> leftPlaces(const auto& rows) {
 std::vector<RoadLevel> roadLevels() {
     const auto& singles = level_test::allLevelCases();
     std::vector<RoadLevel> road = {{1, leftPlaces(phase_1_2_3_4_data::tablesOf(1)->diffs)}};
-    for (int level = 5; level <= 8; ++level) road.push_back({level, leftPlaces(singles[static_cast<size_t>(level - 1)].pairs)});
+    for (int level = 5; level <= 8; ++level)
+        road.push_back({level, leftPlaces(singles[static_cast<size_t>(level - 1)].pairs)});
     for (const level_test::LevelCase& c : level_test::formLevelCases()) road.push_back({c.level, leftPlaces(c.pairs)});
     road.push_back({13, leftPlaces(Phase_13_14_15_16_data::blockOf(13)->diffs)});
     road.push_back({17, leftPlaces(Phase_17_18_19_20_data::levelOf(17)->block.diffs)});

@@ -6,11 +6,11 @@
 // in this process with a renderer, every `screenshot` line gives a picture.
 #include <set>
 
-#include "host/common/HeadlessGL.h"
 #include "ScenarioSupport.h"
 #include "engine/render/ImageEncode.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
+#include "host/common/HeadlessGL.h"
 
 using namespace scenario;
 
@@ -41,7 +41,8 @@ std::vector<float> popupPanels(const Json& tree) {
 
 TEST(FullRoad, SplashTitleLevelSelectionLevelOnePauseResumeMenuAndBackToTheTitle) {
     ScratchFolder dir;
-    ProgramRun run = runProgram(dir, readFile(VQ_SCENARIO_SCRIPTS "/full_road.script"), "--data-dir '" + dir.path() + "'");
+    ProgramRun run = runProgram(dir, readFile(VQ_SCENARIO_SCRIPTS "/full_road.script"),
+                                "--data-dir '" + dir.path() + "'");
     ASSERT_EQ(run.status, 0);
 
     std::vector<std::string> scenes, screens;
@@ -96,7 +97,8 @@ size_t colourCount(const engine::Image& image) {
     for (int y = 0; y < image.height; y += 16)
         for (int x = 0; x < image.width; x += 16) {
             const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-            colours.insert(static_cast<uint32_t>(p[0] >> 3) << 10 | static_cast<uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
+            colours.insert(static_cast<uint32_t>(p[0] >> 3) << 10 | static_cast<uint32_t>(p[1] >> 3) << 5 |
+                           (p[2] >> 3));
         }
     return colours.size();
 }
@@ -145,8 +147,6 @@ TEST(FullRoad, EveryScreenOfTheRoadIsDrawnIntoAScreenshot) {
         EXPECT_EQ(taken[i].image.width, 1024);
         EXPECT_EQ(taken[i].image.height, 768);
         EXPECT_GT(colourCount(taken[i].image), 8u) << "a screen of pictures, not a blank frame";
-        if (i > 0) {
-            EXPECT_NE(taken[i].image.rgba, taken[i - 1].image.rgba) << "the same frame as the screen before";
-        }
+        if (i > 0) { EXPECT_NE(taken[i].image.rgba, taken[i - 1].image.rgba) << "the same frame as the screen before"; }
     }
 }

@@ -13,8 +13,8 @@ TEST(Language, FromTheDeviceOrTheStoredChoiceToTheLanguageId) {
         const char* name;
         std::optional<std::string> device;
         std::vector<StoreSetting> store;
-        int atStartUp;    // LanguageID after the start-up routine
-        int settled;      // after the title screen's rule
+        int atStartUp;  // LanguageID after the start-up routine
+        int settled;    // after the title screen's rule
         bool deviceAsked;
     } cases[] = {
         {"French device", "fr", {}, 19, kLanguageFrench, true},
@@ -25,10 +25,18 @@ TEST(Language, FromTheDeviceOrTheStoredChoiceToTheLanguageId) {
         {"Swahili device, not in the table", "sw", {}, 13, kLanguageEnglish, true},
         {"no --language: an English device", std::nullopt, {}, 13, kLanguageEnglish, true},
         {"stored choice", "fr", {{"IsLocalAppLanguage", true}, {"MyMultiLanguageID", 3}}, 3, kLanguageSpanish, false},
-        {"stored choice of Japanese", "de", {{"IsLocalAppLanguage", true}, {"MyMultiLanguageID", 6}}, 6,
-         kLanguageJapanese, false},
-        {"stored id without the choice", "fr", {{"IsLocalAppLanguage", false}, {"MyMultiLanguageID", 3}}, 19,
-         kLanguageFrench, true},
+        {"stored choice of Japanese",
+         "de",
+         {{"IsLocalAppLanguage", true}, {"MyMultiLanguageID", 6}},
+         6,
+         kLanguageJapanese,
+         false},
+        {"stored id without the choice",
+         "fr",
+         {{"IsLocalAppLanguage", false}, {"MyMultiLanguageID", 3}},
+         19,
+         kLanguageFrench,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -63,12 +63,13 @@ TEST(LifeCycle, ASecondSurfaceOnlySetsTheGlStateUpAgain) {
 
     std::vector<std::string> steps;
     int posts = 0;
-    int observer = engine::NotificationCenter::shared().addObserver("event_come_to_foreground", [&](const std::string&) {
-        const bool restored = held->gpuName == 0 && held->needsUpload && !cache.textureForKey("held by no one");
-        steps.push_back(restored ? "GL state restored" : "GL state as it was");
-        steps.push_back("event_come_to_foreground");
-        ++posts;
-    });
+    int observer = engine::NotificationCenter::shared().addObserver(
+        "event_come_to_foreground", [&](const std::string&) {
+            const bool restored = held->gpuName == 0 && held->needsUpload && !cache.textureForKey("held by no one");
+            steps.push_back(restored ? "GL state restored" : "GL state as it was");
+            steps.push_back("event_come_to_foreground");
+            ++posts;
+        });
     run.recorder->clear();
     run.play("gl-lost\nwait 0.5\n");
     engine::NotificationCenter::shared().removeObserver(observer);

@@ -13,10 +13,8 @@ TEST(ShareScenario, AShareInARunWithoutScreenshotsWritesThePictureThenCallsTheHo
     ASSERT_EQ(run.status, 0);
     std::vector<std::string> sharing;
     for (const Json& e : run.trace)
-        if (e["kind"] == "file")
-            sharing.push_back("file " + e["name"].get<std::string>());
-        else if (e["kind"] == "host" && e["method"] == "SaveImageAndroidJNI")
-            sharing.push_back(brief(e));
+        if (e["kind"] == "file") sharing.push_back("file " + e["name"].get<std::string>());
+        else if (e["kind"] == "host" && e["method"] == "SaveImageAndroidJNI") sharing.push_back(brief(e));
     EXPECT_EQ(sharing, (std::vector<std::string>{"file Image_Save.png",
                                                  "host NativeBridge.SaveImageAndroidJNI Image_Save.png"}));
     const std::string picture = readFile(dir.file("Image_Save.png"));

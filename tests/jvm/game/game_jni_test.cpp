@@ -13,6 +13,7 @@
 #include <functional>
 #include <sstream>
 
+#include "JvmTestSupport.h"
 #include "app/GoogleAnalytics.h"
 #include "app/JniEntry.h"
 #include "app/demoClass.h"
@@ -20,7 +21,6 @@
 #include "engine/runtime/Application.h"
 #include "engine/services/HostBridge.h"
 #include "engine/services/JniHelper.h"
-#include "JvmTestSupport.h"
 
 using engine::JniHelper;
 
@@ -51,9 +51,7 @@ protected:
         drain();
     }
     void TearDown() override {
-        if (env_) {
-            EXPECT_FALSE(env_->ExceptionCheck());
-        }
+        if (env_) { EXPECT_FALSE(env_->ExceptionCheck()); }
         std::string out = capture_->finish();
         std::fputs(out.c_str(), stdout);
         EXPECT_EQ(out.find("WARNING"), std::string::npos) << "the JVM's JNI checks complained";
@@ -105,9 +103,11 @@ TEST_F(GameJniTest, EveryBridgeOperationReachesTheJavaMethodItNames) {
     } cases[] = {
         {"QIMPromotion_ShowMoreButton", demoClass::QIMPromotion_ShowMoreButton, {"GameActivity.showMore()"}},
         {"QIMPromotion_HideMoreButton", demoClass::QIMPromotion_HideMoreButton, {"GameActivity.hideMore()"}},
-        {"ShowHomeScreenPopup(true)", [] { demoClass::QIMPromotion_ShowHomeScreenPopup(true); },
+        {"ShowHomeScreenPopup(true)",
+         [] { demoClass::QIMPromotion_ShowHomeScreenPopup(true); },
          {"GameActivity.mainScreenTrue()"}},
-        {"ShowHomeScreenPopup(false)", [] { demoClass::QIMPromotion_ShowHomeScreenPopup(false); },
+        {"ShowHomeScreenPopup(false)",
+         [] { demoClass::QIMPromotion_ShowHomeScreenPopup(false); },
          {"GameActivity.mainScreenFalse()"}},
         {"My_LanguageCodeIs", [] { demoClass::My_LanguageCodeIs(4); }, {"GameActivity.call_multilang(10)"}},
         {"ShowFullScreenAd", demoClass::ShowFullScreenAd, {"EngineActivity.showInterstitialAd()"}},
@@ -117,17 +117,23 @@ TEST_F(GameJniTest, EveryBridgeOperationReachesTheJavaMethodItNames) {
         {"ShowAdColonyAd", demoClass::ShowAdColonyAd, {"VideoAdActivity.showAdColonyVideoAd()"}},
         {"setMultiTouchOn(true)", [] { demoClass::setMultiTouchOn(true); }, {"EngineGLView.multitouchon()"}},
         {"setMultiTouchOn(false)", [] { demoClass::setMultiTouchOn(false); }, {"EngineGLView.multitouchoff()"}},
-        {"setTrackerWithTrackingId", [] { GoogleAnalytics::setTrackerWithTrackingId("AB-12345678-9"); },
+        {"setTrackerWithTrackingId",
+         [] { GoogleAnalytics::setTrackerWithTrackingId("AB-12345678-9"); },
          {"AnalyticsBridge.setTrackerWithTrackingId(AB-12345678-9)"}},
-        {"sendScreen", [] { GoogleAnalytics::sendScreen("Velloquins_Phase10"); },
+        {"sendScreen",
+         [] { GoogleAnalytics::sendScreen("Velloquins_Phase10"); },
          {"AnalyticsBridge.sendScreen(Velloquins_Phase10)"}},
-        {"sendEvent", [] { GoogleAnalytics::sendEvent("level", "found", "pair 3", 3); },
+        {"sendEvent",
+         [] { GoogleAnalytics::sendEvent("level", "found", "pair 3", 3); },
          {"AnalyticsBridge.sendEvent(level,found,pair 3,3)"}},
-        {"setTrackUncaughtExceptions", [] { GoogleAnalytics::setTrackUncaughtExceptions(true); },
+        {"setTrackUncaughtExceptions",
+         [] { GoogleAnalytics::setTrackUncaughtExceptions(true); },
          {"AnalyticsBridge.setTrackUncaughtExceptions(true)"}},
-        {"setDispatchInterval", [] { GoogleAnalytics::setDispatchInterval(20); },
+        {"setDispatchInterval",
+         [] { GoogleAnalytics::setDispatchInterval(20); },
          {"AnalyticsBridge.setDispatchInterval(20)"}},
-        {"setCustomDimension", [] { GoogleAnalytics::setCustomDimension(1, "phone"); },
+        {"setCustomDimension",
+         [] { GoogleAnalytics::setCustomDimension(1, "phone"); },
          {"AnalyticsBridge.setCustomDimension(1,phone)"}},
     };
     for (const auto& c : cases) {

@@ -10,10 +10,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,8 +30,8 @@ std::string readFile(const std::string& path) {
 struct DriverRun {
     int status = -1;
     std::string out, err;
-    std::vector<std::string> steps;                           // in order
-    std::map<std::string, std::vector<std::string>> calls;    // the host calls before each step, by step
+    std::vector<std::string> steps;                         // in order
+    std::map<std::string, std::vector<std::string>> calls;  // the host calls before each step, by step
     std::vector<std::string> callsAfterLastStep;
 
     bool logged(const std::string& text) const { return err.find(text) != std::string::npos; }
@@ -44,8 +44,8 @@ DriverRun runDriver(const std::string& classes) {
     if (std::string(VQ_ASAN_RUNTIME).size())
         env = "LD_PRELOAD='" VQ_ASAN_RUNTIME "' ASAN_OPTIONS='" VQ_JVM_ASAN_OPTIONS "' ";
     const std::string command = "cd '" + dir + "' && " + env + "'" VQ_JAVA "' -Xcheck:jni -Dvq.language=fr -cp '" +
-                                classes + "' " VQ_JAVA_PACKAGE_DOTTED ".GameDriver '" VQ_LIBRARY
-                                "' > out.txt 2> err.txt";
+                                classes +
+                                "' " VQ_JAVA_PACKAGE_DOTTED ".GameDriver '" VQ_LIBRARY "' > out.txt 2> err.txt";
     DriverRun run;
     int status = std::system(command.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -120,11 +120,11 @@ void expectOtherCallbacks(const DriverRun& run) {
 TEST(GameOnAJvm, TheFullHostSeesTheStartUpCallsInOrderAndTheCallbacksWork) {
     DriverRun run = runDriver(VQ_HOST_CLASSES);
     expectCleanRun(run);
-    EXPECT_EQ(run.steps, (std::vector<std::string>{"loaded", "started", "frames", "ad available, stored true",
-                                                   "a frame after the ad report", "video shown, stored false",
-                                                   "a frame after the video report", "callbacks", "surface again",
-                                                   "video-ad reports after the new surface",
-                                                   "a frame on the new GL thread", "done"}));
+    EXPECT_EQ(run.steps,
+              (std::vector<std::string>{
+                  "loaded", "started", "frames", "ad available, stored true", "a frame after the ad report",
+                  "video shown, stored false", "a frame after the video report", "callbacks", "surface again",
+                  "video-ad reports after the new surface", "a frame on the new GL thread", "done"}));
     EXPECT_EQ(run.calls.at("loaded"), Calls{}) << "loading the library calls nothing";
     EXPECT_EQ(run.calls.at("started"), (Calls{
                                            "AnalyticsBridge.setTrackerWithTrackingId(" VQ_TRACKING_ID ")",
@@ -173,8 +173,10 @@ TEST(GameOnAJvm, AHostWhoseMethodsThrowHasEachExceptionClearedAndTheGameGoesOn) 
                                        }));
     for (const char* method : {"AnalyticsBridge.setTrackerWithTrackingId", "GameActivity.call_multilang",
                                "GameActivity.hideMore", "GameActivity.mainScreenFalse"}) {
-        EXPECT_TRUE(run.logged("JNI: Java exception during " VQ_JAVA_PACKAGE "/" + std::string(method) + " (cleared)\n"))
-            << method << "\n" << run.err;
+        EXPECT_TRUE(
+            run.logged("JNI: Java exception during " VQ_JAVA_PACKAGE "/" + std::string(method) + " (cleared)\n"))
+            << method << "\n"
+            << run.err;
     }
     EXPECT_EQ(run.err.find("Failed to find static method"), std::string::npos) << "a method that throws was found";
     expectVideoAdCallbacks(run);
@@ -186,7 +188,8 @@ namespace {
 // The JNI name of a native: "_" in the package is written "_1", "/" becomes "_".
 std::string jniName(const std::string& cls, const std::string& method) {
     std::string name = "Java_";
-    for (char c : std::string(VQ_JAVA_PACKAGE)) name += c == '_' ? std::string("_1") : std::string(1, c == '/' ? '_' : c);
+    for (char c : std::string(VQ_JAVA_PACKAGE))
+        name += c == '_' ? std::string("_1") : std::string(1, c == '/' ? '_' : c);
     return name + "_" + cls + "_" + method;
 }
 
