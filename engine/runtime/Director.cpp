@@ -89,8 +89,7 @@ void Director::setNextScene() {
 }
 
 // The transition has run its course: its incoming scene takes its place.
-void Director::finishTransition() {
-    Transition* transition = running_->asTransition();
+void Director::finishTransition(Transition* transition) {
     Scene* incoming = transition->getIncoming();
     Scene* outgoing = transition->getOutgoing();
     incoming->retain();
@@ -118,7 +117,8 @@ void Director::mainLoop(Ticks dt) {
         ActionManager::shared().update(dt);
         Scheduler::shared().update(dt);
     }
-    if (isTransitionRunning() && running_->asTransition()->isFinished()) finishTransition();
+    if (Transition* transition = running_ ? running_->asTransition() : nullptr; transition && transition->isFinished())
+        finishTransition(transition);
     if (next_) setNextScene();
     if (!paused_ && frameSink_ && running_) {
         DrawList list;

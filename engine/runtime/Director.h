@@ -16,6 +16,7 @@
 namespace engine {
 
 class Scene;
+class Transition;
 
 enum class ResolutionPolicy { ExactFit };
 
@@ -75,7 +76,7 @@ public:
 
 private:
     void setNextScene();
-    void finishTransition();
+    void finishTransition(Transition* transition);
     // The running scene changed: dispatch is on unless it is a transition.
     void gateInput();
     void emitSceneEvent(Scene* scene, bool fade) const;

@@ -28,15 +28,12 @@ Engine& Engine::shared() {
 Engine::Engine() : internalRandom(seeded(12345)) {}
 
 void Engine::reset() {
+    // The director's reset ends the running scene and brings the clock, the
+    // scheduler, the action manager, the view and the dispatchers back to
+    // their start state; the rest is done here.
     director.reset();
-    clock = 0;
     gameRandom = RandomSource();
     internalRandom = seeded(12345);
-    remake(scheduler);
-    remake(actions);
-    remake(view);
-    remake(touches);
-    remake(keys);
     renderQueue.reset();
     remake(textures);
     remake(fonts);
